@@ -1,0 +1,12 @@
+#pragma once
+#include "app/run_state.h"
+
+namespace docbase {
+
+// Finds the next word page of every occurrence: the id files and
+// wrd_24_[G].txt; prints "processed 50%".
+void find_next_word_pages(RunState& run);
+// Keeps a copy of the wrd_24_[G].txt files in the folder wrd_24.
+void copy_to_wrd_24_folder(RunState& run);
+
+}  // namespace docbase
