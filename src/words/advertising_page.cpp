@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "app/addresses.h"
+#include "words/promotional_block.h"
 #include "words/record_file.h"
 
 namespace docbase {
 namespace {
 
 void write_page_lines(LineWriter& page, RunState& run) {
-  const std::string address(kMakerAddress);
   page.write_line("<html>");
   page.write_line("<head>");
   page.write_line(R"(<meta http-equiv="Content-Type" content="text/html; charset=)" +
@@ -17,33 +16,7 @@ void write_page_lines(LineWriter& page, RunState& run) {
   page.write_line("<title>advertising message</title>");
   page.write_line("</head>");
   page.write_line("<body>");
-  page.write_line("<br>");
-  page.write_line("<br> <b> PROMOTE YOUR BRAND WITH OUR PROGRAMS </b>");
-  page.write_line("<br>");
-  page.write_line(
-      "<br> Our programs are intended for companis who want to consolidate their brand through "
-      "free distribution of the programs.");
-  page.write_line(
-      "<br> Advertising messages and search links in the programs are tailored to each customer "
-      "individually.");
-  page.write_line("<br>");
-  page.write_line("<br> PLACEMENT OF ADVERTISING MESSAGES");
-  page.write_line(
-      "<br> The programs read advertising messages from the web address specified by the buyer "
-      "when ordering.");
-  page.write_line(
-      "<br> Advertisement messages are placed in the all-words index and other output files.");
-  page.write_line("<br>");
-  page.write_line("<br> GOOGLE SEARCH PHRASES");
-  page.write_line(
-      "<br> The programs generate Google search strings for all words in the all-words index and "
-      "target the web address specified by the buyer when ordering.");
-  page.write_line("<br>");
-  page.write_line(
-      "<br> Remember: the all-words index file is accessible while reading output file, just by "
-      "double-clicking on any word.");
-  page.write_line("<br> More info at:");
-  page.write_line("<br> <a href=\"" + address + "\">" + address + "</a>");
+  write_promotional_block(page);
   page.write_line("</body>");
   page.write_line("<br>");
   page.write_line("<br>");
