@@ -13,14 +13,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/run_state.h"
+#include "core/run_state.h"
 #include "index/all_words_index.h"
 #include "index/search_page.h"
 #include "index/word_index_page.h"
+#include "platform/bytes.h"
 #include "platform/console.h"
+#include "platform/record_file.h"
 #include "platform/shell.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
 
 namespace docbase {
 namespace {
@@ -115,16 +115,19 @@ void report(benchmark::State& state, std::uintmax_t bytes_per_iteration) {
 void BM_WordIndexPage(benchmark::State& state) {
   Corpus corpus(state.range(0));
   QuietRun quiet(corpus.root());
-  for (auto _ : state)
-    write_word_index_page(quiet.run(), 1);
+  for (auto _ : state) {
+    long long entry_counter = 0;
+    write_word_index_page(quiet.run(), 1, entry_counter);
+  }
   report(state, corpus.size_of("wrd_14_1.txt"));
 }
 
 void BM_SearchPage(benchmark::State& state) {
   Corpus corpus(state.range(0));
   QuietRun quiet(corpus.root());
+  RandomSource random;
   for (auto _ : state)
-    write_search_page(quiet.run(), 1);
+    write_search_page(quiet.run(), 1, random);
   report(state, corpus.size_of("wrd_12_1.txt"));
 }
 

@@ -15,9 +15,9 @@
 #include <fstream>
 #include <string>
 
+#include "platform/record_file.h"
 #include "prep/text_conversion.h"
 #include "words/line_preparation.h"
-#include "words/record_file.h"
 
 namespace docbase {
 namespace {

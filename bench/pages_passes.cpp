@@ -27,15 +27,15 @@
 #include <tuple>
 #include <vector>
 
-#include "app/run_state.h"
+#include "core/run_state.h"
 #include "pages/annotated_pages.h"
 #include "pages/group_word_files.h"
 #include "pages/next_word_pages.h"
 #include "pages/page_groups.h"
+#include "platform/bytes.h"
 #include "platform/console.h"
+#include "platform/record_file.h"
 #include "platform/shell.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
 
 namespace docbase {
 namespace {
@@ -286,8 +286,9 @@ double run_size(long long occurrences) {
   for (int page = 1; page <= pages; ++page)
     annotated.push_back(page_name(page));
   pass("annotated pages", annotated, groups, [](RunState& run) {
+    std::string before_page;
     for (long long g = 1; g <= run.group_count; ++g)
-      annotate_group(run, g);
+      annotate_group(run, g, before_page);
   });
   std::printf("  %-20s %6.2f s (user and sys %5.2f s)\n", "all four", total, cpu);
   fs::remove_all(root);

@@ -8,11 +8,11 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/exit_status.h"
-#include "app/run_state.h"
+#include "core/exit_status.h"
+#include "core/external_sort.h"
+#include "core/run_state.h"
 #include "platform/console.h"
 #include "platform/shell.h"
-#include "words/external_sort.h"
 
 int main(int argc, char** argv) {
   using namespace docbase;
@@ -23,11 +23,9 @@ int main(int argc, char** argv) {
   Console console(STDIN_FILENO, stdout, stderr);
   Shell shell(argv[1], console);
   RunState run(console, shell);
-  run.sort_input = argv[2];
-  run.sort_output = argv[3];
   auto start = std::chrono::steady_clock::now();
   try {
-    external_sort(run);
+    external_sort(run, {argv[2], argv[3]});
   } catch (const RunEnd& end) {
     return end.status;
   }

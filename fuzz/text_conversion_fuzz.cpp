@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/record_file.h"
 #include "prep/text_conversion.h"
-#include "words/record_file.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ std::string read_all(const std::filesystem::path& path) {
   docbase::LineReader reader(path);
   std::string all;
   std::string line;
-  while (reader.read_line(line)) all += line + "\n";
+  while (reader.read_line(line))
+    all += line + "\n";
   return all;
 }
 
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     docbase::LineReader source(text);
     std::string line;
-    while (source.read_line(line)) ++lines;
+    while (source.read_line(line))
+      ++lines;
   }
   {
     docbase::LineReader source(text);

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/exit_status.h"
 #include "app/run_sequence.h"
-#include "app/run_state.h"
 #include "app/start_up.h"
+#include "core/exit_status.h"
+#include "core/run_state.h"
 #include "platform/console.h"
 #include "platform/shell.h"
 

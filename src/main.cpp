@@ -6,14 +6,14 @@
 #include <system_error>
 
 #include "app/build_constants.h"
-#include "app/exit_status.h"
 #include "app/run_sequence.h"
-#include "app/run_state.h"
 #include "app/start_up.h"
+#include "core/exit_status.h"
+#include "core/run_state.h"
 #include "platform/console.h"
 #include "platform/folder_access.h"
+#include "platform/record_file.h"
 #include "platform/shell.h"
-#include "words/record_file.h"
 
 int main(int /*argc*/, char** argv) {
   using namespace docbase;

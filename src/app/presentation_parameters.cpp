@@ -6,8 +6,8 @@
 
 #include "app/parameter_list.h"
 #include "app/print_zones.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {

@@ -1,14 +1,16 @@
 #include "app/run_sequence.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "app/group_pass.h"
 #include "app/presentation_parameters.h"
 #include "app/start_up.h"
 #include "app/start_up_screens.h"
 #include "app/tool_checks.h"
 #include "index/all_words_index.h"
 #include "index/publication.h"
-#include "index/search_page.h"
-#include "index/word_index_page.h"
-#include "pages/annotated_pages.h"
 #include "pages/group_word_files.h"
 #include "pages/next_word_pages.h"
 #include "pages/page_groups.h"
@@ -21,36 +23,77 @@
 #include "words/word_numbering.h"
 
 namespace docbase {
+namespace {
 
-void run_sequence(RunState& run) {
-  start_up(run);
-  show_start_up_screens(run);
-  check_tools(run);
-  prepare_work_folders(run);
-  copy_and_rename_inputs(run);
+bool more_than_two_index_records(const RunState& run) {
+  return run.index_records > 2;
+}
+
+void convert_and_stage(RunState& run) {
   convert_and_stage_pages(run);
   run.console.print_line(run.program_path);
-  remove_previous_outputs(run);
-  ask_destination_address(run);
-  make_output_folders(run);
-  settle_presentation_parameters(run);
-  write_advertising_page(run);
-  prepare_pages(run);
-  extract_words(run);
-  number_words(run);
-  form_page_groups(run);
-  write_group_word_files(run);
-  find_next_word_pages(run);
-  copy_to_wrd_24_folder(run);
-  for (long long group = 1; group <= run.group_count; ++group) {
-    annotate_group(run, group);
-    write_word_index_page(run, group);
-    write_search_page(run, group);
+}
+
+// The "processed" lines are the user's measure of the run: they stand here
+// together, in the order the user sees them.
+constexpr RunStep kSteps[] = {
+    {"start-up", start_up},
+    {"start-up screens", show_start_up_screens},
+    {"tool checks", check_tools},
+    {"work folders", prepare_work_folders},
+    {"input copies", copy_and_rename_inputs},
+    {"conversion and staging", convert_and_stage},
+    {"removal of previous outputs", remove_previous_outputs},
+    {"destination address", ask_destination_address},
+    {"output folders", make_output_folders},
+    {"presentation parameters", settle_presentation_parameters},
+    {"advertising page", write_advertising_page},
+    // The first progress line stands after an empty line.
+    {"page preparation", prepare_pages, {{{"\nprocessed 1%"}}}},
+    {"word extraction", extract_words, {{{"processed 10%"}}}},
+    {"key words", sort_key_words, {{{"processed 20%"}}}},
+    {"word numbering", number_words, {{{"processed 30%"}}}},
+    {"page groups", form_page_groups, {{{"processed 40%"}}}},
+    {"group word files", write_group_word_files},
+    {"next word pages", find_next_word_pages, {{{"processed 50%"}}}},
+    {"wrd_24 folder", copy_to_wrd_24_folder},
+    {"group pass", write_groups, {{{"processed 60%"}}}},
+    {"all-words sort",
+     sort_all_words,
+     {{{"processed 70%"}, {"processed 80%", more_than_two_index_records}}}},
+    {"all-words index", write_all_words_page, {{{"processed 90%"}}}},
+    {"publication", publish_and_clean_up, {{{"processed 100%"}}}},
+    {"closing commands", run_closing_commands},
+    {"results", show_results},
+};
+
+}  // namespace
+
+std::span<const RunStep> run_steps() {
+  return kSteps;
+}
+
+void print_milestones(RunState& run, const RunStep& step) {
+  for (const Milestone& milestone : step.done) {
+    if (milestone.line.empty()) continue;
+    if (milestone.reached != nullptr && !milestone.reached(run)) continue;
+    run.console.print_line(milestone.line);
   }
-  run.console.print_line("processed 60%");
-  write_all_words_index(run);
-  publish_and_clean_up(run);
-  show_results(run);
+}
+
+void run_sequence(RunState& run, std::string_view last) {
+  std::span<const RunStep> steps = run_steps();
+  auto end = last.empty() ? steps.end()
+                          : std::find_if(steps.begin(), steps.end(),
+                                         [last](const RunStep& step) { return step.name == last; });
+  if (end == steps.end() && !last.empty()) {
+    throw std::invalid_argument("no step named " + std::string(last));
+  }
+  if (end != steps.end()) ++end;
+  for (auto step = steps.begin(); step != end; ++step) {
+    step->run(run);
+    print_milestones(run, *step);
+  }
 }
 
 }  // namespace docbase

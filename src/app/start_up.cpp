@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "app/addresses.h"
-#include "app/exit_status.h"
-#include "app/prompts.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
+#include "core/addresses.h"
+#include "core/exit_status.h"
+#include "core/prompts.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {

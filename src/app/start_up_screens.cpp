@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/addresses.h"
-#include "app/prompts.h"
+#include "core/addresses.h"
+#include "core/prompts.h"
 
 namespace docbase {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/run_state.h"
+#include "core/run_state.h"
 
 namespace docbase {
 

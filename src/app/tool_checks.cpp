@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/exit_status.h"
-#include "app/prompts.h"
-#include "words/record_file.h"
+#include "core/exit_status.h"
+#include "core/prompts.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {

@@ -5,11 +5,11 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/external_sort.h"
 #include "index/id_line_counts.h"
 #include "index/page_pieces.h"
 #include "index/record_runs.h"
-#include "words/external_sort.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -68,15 +68,14 @@ class GroupCounts {
   std::unordered_map<std::string, GroupFile> groups_;
 };
 
-// Reads wrd_16.txt once: its number of records and the words each group's
-// count is wanted for.
-long long survey_words(RunState& run, GroupCounts& counts) {
+// The words each group's count is wanted for, and the number of records.
+long long survey_words(RunState& run, GroupCounts* counts) {
   RecordRuns<kFieldCount> runs(run.file("wrd_16.txt"), kWordId, kGroup);
   WordRun word_run;
   long long records = 0;
   while (runs.next(word_run)) {
     records += word_run.count;
-    counts.want(word_run);
+    if (counts != nullptr) counts->want(word_run);
   }
   return records;
 }
@@ -95,12 +94,11 @@ void write_last_group_link(LineWriter& page, const WordRun& run) {
                   group + ")</a>");
 }
 
-void write_words(LineWriter& page, RunState& run, const GroupCounts& counts, long long records) {
+void write_words(LineWriter& page, RunState& run, const GroupCounts& counts) {
   RecordRuns<kFieldCount> runs(run.file("wrd_16.txt"), kWordId, kGroup);
   WordRun current;
   runs.next(current);
   page.write_line(current.first[kWord]);
-  if (records > 2) run.console.print_line("processed 80%");
   WordRun next;
   while (runs.next(next)) {
     write_group_link(page, current, counts.count_text(current));
@@ -116,17 +114,14 @@ void write_words(LineWriter& page, RunState& run, const GroupCounts& counts, lon
 
 }  // namespace
 
-void write_all_words_index(RunState& run) {
-  run.sort_input = "wrd_15.txt";
-  run.sort_output = "wrd_16.txt";
-  external_sort(run);
-  write_all_words_page(run);
+void sort_all_words(RunState& run) {
+  external_sort(run, {"wrd_15.txt", "wrd_16.txt"});
+  run.index_records = survey_words(run, nullptr);
 }
 
 void write_all_words_page(RunState& run) {
   GroupCounts counts;
-  long long records = survey_words(run, counts);
-  run.console.print_line("processed 70%");
+  survey_words(run, &counts);
   counts.count(run);
   LineWriter page(run.file("index.htm"));
   write_page_head(page, run, "<title>index of key words</title>");
@@ -136,11 +131,10 @@ void write_all_words_page(RunState& run) {
   page.write_line("<br><br>");
   page.write_line("Use a combination of two keys (CTRL + F) to search.");
   page.write_line("<br><br>");
-  write_words(page, run, counts, records);
+  write_words(page, run, counts);
   page.write_line("</body>");
   page.write_line("</html>");
   page.close();
-  run.console.print_line("processed 90%");
 }
 
 }  // namespace docbase

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "index/page_pieces.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

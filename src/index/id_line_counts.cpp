@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

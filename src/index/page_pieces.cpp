@@ -1,7 +1,7 @@
 #include "index/page_pieces.h"
 
-#include "app/addresses.h"
-#include "words/bytes.h"
+#include "core/addresses.h"
+#include "platform/bytes.h"
 
 namespace docbase {
 namespace {

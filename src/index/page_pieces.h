@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include "words/promotional_block.h"
+#include "core/promotional_block.h"
 
-#include "app/run_state.h"
+#include "core/run_state.h"
 #include "platform/clock.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/addresses.h"
-#include "app/exit_status.h"
-#include "app/prompts.h"
-#include "prep/command_runner.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
+#include "core/addresses.h"
+#include "core/command_runner.h"
+#include "core/exit_status.h"
+#include "core/prompts.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -65,21 +65,19 @@ std::string module_base_name(const RunState& run) {
   return module.size() < 4 ? std::string() : module.substr(0, module.size() - 4);
 }
 
-// Each line runs in an interpreter of its own, so "cd .." moves no later command.
-void run_closing_commands(RunState& run) {
-  run.shell("cd ..");
-  run.shell("md htm_out");
-  run.shell("copy " + module_base_name(run) + "\\htm_out\\*.* htm_ot\\");
-}
-
 }  // namespace
 
 void publish_and_clean_up(RunState& run) {
   fill_output_folder(run);
   delete_intermediate_files(run);
   remove_work_folders(run);
-  run.console.print_line("processed 100%");
-  run_closing_commands(run);
+}
+
+// Each line runs in an interpreter of its own, so "cd .." moves no later command.
+void run_closing_commands(RunState& run) {
+  run.shell("cd ..");
+  run.shell("md htm_out");
+  run.shell("copy " + module_base_name(run) + "\\htm_out\\*.* htm_ot\\");
 }
 
 void show_results(RunState& run) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "core/highlight_script.h"
 #include "index/page_pieces.h"
 #include "index/search_phrase.h"
-#include "pages/highlight_script.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -21,8 +21,8 @@ using SearchRecord = std::array<std::string, kFieldCount>;
 // comes, which writes them and the link block of their line.
 class SearchPageWriter {
  public:
-  SearchPageWriter(LineWriter& page, RunState& run, long long group)
-      : page_(page), run_(run), group_(std::to_string(group)) {}
+  SearchPageWriter(LineWriter& page, const RunState& run, long long group, RandomSource& random)
+      : page_(page), run_(run), random_(random), group_(std::to_string(group)) {}
 
   void take(const SearchRecord& record) {
     if (!started_) {
@@ -84,7 +84,7 @@ class SearchPageWriter {
 
   std::string search_phrase() {
     if (word_count_ <= kLongestWholePhrase) return phrase_words_;
-    return random_phrase(phrase_words_, length_mark_, run_.random);
+    return random_phrase(phrase_words_, length_mark_, random_);
   }
 
   // A pending line holding the end of a page's markup is not shown.
@@ -107,7 +107,8 @@ class SearchPageWriter {
   }
 
   LineWriter& page_;
-  RunState& run_;
+  const RunState& run_;
+  RandomSource& random_;
   std::string group_;
   bool started_ = false;
   std::string pending_line_;
@@ -121,12 +122,12 @@ class SearchPageWriter {
 
 }  // namespace
 
-void write_search_page(RunState& run, long long group) {
+void write_search_page(RunState& run, long long group, RandomSource& random) {
   LineWriter page(run.file("s_" + std::to_string(group) + ".htm"));
   write_page_head(page, run,
                   "<title>search.htm, content (only words) from input *.htm files</title>");
   write_highlight_script(page, run);
-  SearchPageWriter writer(page, run, group);
+  SearchPageWriter writer(page, run, group, random);
   RecordReader records(run.file("wrd_12_" + std::to_string(group) + ".txt"));
   SearchRecord record;
   while (!records.at_end()) {

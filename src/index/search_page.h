@@ -1,9 +1,11 @@
 #pragma once
-#include "app/run_state.h"
+#include "core/run_state.h"
+#include "platform/random.h"
 
 namespace docbase {
 
-// Writes s_[G].htm for one group.
-void write_search_page(RunState& run, long long group);
+// Writes s_[G].htm for one group. The random source draws the search phrases
+// of long lines; the group pass hands the same one to every search page.
+void write_search_page(RunState& run, long long group, RandomSource& random);
 
 }  // namespace docbase

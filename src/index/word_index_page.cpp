@@ -6,7 +6,7 @@
 #include "index/contents_page.h"
 #include "index/page_pieces.h"
 #include "index/record_runs.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -24,7 +24,8 @@ std::string entry_line(const IndexRun& run) {
          std::to_string(run.count) + ")";
 }
 
-void write_entry(LineWriter& page, RunState& run, const std::string& group, const IndexRun& entry) {
+void write_entry(LineWriter& page, const RunState& run, const std::string& group,
+                 const IndexRun& entry, long long& entry_counter) {
   const auto& first = entry.first;
   page.write_line("<br>");
   page.write_line(entry_line(entry));
@@ -38,20 +39,21 @@ void write_entry(LineWriter& page, RunState& run, const std::string& group, cons
                     run.target_site + "</a>");
   }
   // The counter runs over every word index page of the run, not per page.
-  if (++run.entry_counter > kEntriesPerPromotion) {
+  if (++entry_counter > kEntriesPerPromotion) {
     write_promotional_block(page);
     page.write_line("<br>");
-    run.entry_counter = 0;
+    entry_counter = 0;
   }
 }
 
-void write_entries(LineWriter& page, RunState& run, const std::string& group) {
+void write_entries(LineWriter& page, const RunState& run, const std::string& group,
+                   long long& entry_counter) {
   RecordRuns<kFieldCount> runs(run.file("wrd_14_" + group + ".txt"), kWordId, kPage);
   IndexRun current;
   runs.next(current);
   IndexRun next;
   while (runs.next(next)) {
-    write_entry(page, run, group, current);
+    write_entry(page, run, group, current, entry_counter);
     std::swap(current, next);
   }
   // The last entry stands alone: no links and not counted.
@@ -60,7 +62,7 @@ void write_entries(LineWriter& page, RunState& run, const std::string& group) {
 
 }  // namespace
 
-void write_word_index_page(RunState& run, long long group) {
+void write_word_index_page(RunState& run, long long group, long long& entry_counter) {
   std::string group_text = std::to_string(group);
   LineWriter page(run.file("i_" + group_text + ".htm"));
   write_page_head(page, run, "<title>index of key words</title>");
@@ -71,7 +73,7 @@ void write_word_index_page(RunState& run, long long group) {
   write_contents_page(run);
   page.write_line("<a href=\"files_list.htm\"> Content </a><br>");
   page.write_line("<br>");
-  write_entries(page, run, group_text);
+  write_entries(page, run, group_text, entry_counter);
   page.write_line("</body>");
   page.write_line("</html>");
   page.close();

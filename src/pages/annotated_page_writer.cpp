@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/highlight_script.h"
 #include "pages/file_names.h"
-#include "pages/highlight_script.h"
 #include "pages/numeric_value.h"
 #include "pages/word_span.h"
-#include "words/bytes.h"
+#include "platform/bytes.h"
 
 namespace docbase {
 namespace {
@@ -44,8 +44,13 @@ std::string work_file_name(std::string_view page) {
 
 AnnotatedPageWriter::AnnotatedPageWriter(RunState& run, long long group,
                                          const Navigation& navigation,
-                                         const LastOccurrences& last_occurrences)
-    : run_(run), group_(group), navigation_(navigation), last_occurrences_(last_occurrences) {}
+                                         const LastOccurrences& last_occurrences,
+                                         std::string& before_page)
+    : run_(run),
+      group_(group),
+      navigation_(navigation),
+      last_occurrences_(last_occurrences),
+      before_page_(before_page) {}
 
 void AnnotatedPageWriter::write(const OccurrenceRecord& record) {
   long long line_number = numeric_value(record.line);
@@ -124,17 +129,17 @@ void AnnotatedPageWriter::write_top() {
   write_highlight_script(out, run_);
   out.write_line("<br>");
   look_up();
-  write_navigation_links(out, run_.before_page, next_page_, true);
+  write_navigation_links(out, before_page_, next_page_, true);
 }
 
 void AnnotatedPageWriter::write_bottom(PageEnd end) {
   work_->write_line("<br>");
   if (end == PageEnd::kPageChange) look_up();
-  write_navigation_links(*work_, run_.before_page, next_page_, end == PageEnd::kGroupEnd);
+  write_navigation_links(*work_, before_page_, next_page_, end == PageEnd::kGroupEnd);
 }
 
 void AnnotatedPageWriter::look_up() {
-  navigation_.look_up(page_, run_.before_page, next_page_);
+  navigation_.look_up(page_, before_page_, next_page_);
 }
 
 }  // namespace docbase

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/run_state.h"
+#include "core/run_state.h"
 #include "pages/last_occurrences.h"
 #include "pages/navigation.h"
 #include "pages/occurrence_record.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 
@@ -24,7 +24,7 @@ std::string work_file_name(std::string_view page);
 class AnnotatedPageWriter {
  public:
   AnnotatedPageWriter(RunState& run, long long group, const Navigation& navigation,
-                      const LastOccurrences& last_occurrences);
+                      const LastOccurrences& last_occurrences, std::string& before_page);
   void write(const OccurrenceRecord& record);
   // The group's records have ended.
   void finish();
@@ -44,6 +44,7 @@ class AnnotatedPageWriter {
   long long group_;
   const Navigation& navigation_;
   const LastOccurrences& last_occurrences_;
+  std::string& before_page_;
   bool page_in_progress_ = false;
   std::string page_;
   std::optional<LineReader> page_lines_;

@@ -28,13 +28,13 @@ LastOccurrences count_last_occurrences(RunState& run, const std::string& records
 
 }  // namespace
 
-void annotate_group(RunState& run, long long group) {
+void annotate_group(RunState& run, long long group, std::string& before_page) {
   std::string records_name = group_file_name("wrd_24_", group);
   RecordReader records(run.file(records_name));
   if (records.at_end()) return;
   LastOccurrences last_occurrences = count_last_occurrences(run, records_name);
   Navigation navigation(run.file("group_page_all_sort.txt"));
-  AnnotatedPageWriter writer(run, group, navigation, last_occurrences);
+  AnnotatedPageWriter writer(run, group, navigation, last_occurrences, before_page);
   OccurrenceRecord record;
   while (!records.at_end()) {
     read_occurrence(records, record);

@@ -4,8 +4,8 @@
 
 #include "pages/file_names.h"
 #include "pages/page_buckets.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {

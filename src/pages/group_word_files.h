@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "app/run_state.h"
+#include "core/run_state.h"
 
 namespace docbase {
 

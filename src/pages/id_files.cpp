@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "pages/file_names.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {

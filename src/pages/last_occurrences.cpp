@@ -5,7 +5,7 @@
 
 #include "pages/id_files.h"
 #include "pages/pair_entries.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {

@@ -1,6 +1,6 @@
 #include "pages/navigation.h"
 
-#include "words/bytes.h"
+#include "platform/bytes.h"
 
 namespace docbase {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/run_state.h"
+#include "core/run_state.h"
 #include "pages/name_table.h"
 
 namespace docbase {

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "core/command_runner.h"
 #include "pages/file_names.h"
 #include "pages/id_files.h"
 #include "pages/next_word_page_table.h"
-#include "prep/command_runner.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -49,7 +49,6 @@ void find_next_word_pages(RunState& run, std::size_t buffer_bytes) {
     });
     out.close();
   }
-  run.console.print_line("processed 50%");
 }
 
 void copy_to_wrd_24_folder(RunState& run) {

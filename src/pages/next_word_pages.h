@@ -1,12 +1,12 @@
 #pragma once
 #include <cstddef>
 
-#include "app/run_state.h"
+#include "core/run_state.h"
 
 namespace docbase {
 
 // Finds the next word page of every occurrence: the id files and
-// wrd_24_[G].txt; prints "processed 50%".
+// wrd_24_[G].txt.
 void find_next_word_pages(RunState& run);
 // The same, holding at most about buffer_bytes of id-file lines in memory.
 void find_next_word_pages(RunState& run, std::size_t buffer_bytes);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

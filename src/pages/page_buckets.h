@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/run_state.h"
+#include "core/run_state.h"
 #include "pages/name_table.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

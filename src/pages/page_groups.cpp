@@ -5,9 +5,9 @@
 #include <string>
 #include <unordered_set>
 
+#include "core/external_sort.h"
 #include "pages/file_names.h"
-#include "words/external_sort.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -76,10 +76,7 @@ long long group_pages(RunState& run) {
 
 void form_page_groups(RunState& run) {
   run.group_count = group_pages(run);
-  run.sort_input = "group_page_all.txt";
-  run.sort_output = "group_page_all_sort.txt";
-  external_sort(run);
-  run.console.print_line("processed 40%");
+  external_sort(run, {"group_page_all.txt", "group_page_all_sort.txt"});
 }
 
 }  // namespace docbase

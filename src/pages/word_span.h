@@ -1,7 +1,7 @@
 #pragma once
 #include "pages/last_occurrences.h"
 #include "pages/occurrence_record.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

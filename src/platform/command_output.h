@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

@@ -9,8 +9,8 @@
 #include "platform/commands.h"
 #include "platform/folder_entries.h"
 #include "platform/names.h"
+#include "platform/record_file.h"
 #include "platform/wildcards.h"
-#include "words/record_file.h"
 
 namespace docbase {
 namespace {

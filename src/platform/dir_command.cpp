@@ -5,10 +5,10 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/bytes.h"
 #include "platform/commands.h"
 #include "platform/folder_entries.h"
 #include "platform/wildcards.h"
-#include "words/bytes.h"
 
 namespace docbase {
 namespace {

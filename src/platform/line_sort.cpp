@@ -6,7 +6,7 @@
 #include <queue>
 
 #include "platform/names.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {

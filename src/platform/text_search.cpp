@@ -1,6 +1,6 @@
+#include "platform/bytes.h"
 #include "platform/commands.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {

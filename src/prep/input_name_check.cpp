@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/folder_entries.h"
 #include "platform/wildcards.h"
 #include "prep/safe_input_name.h"
-#include "words/bytes.h"
 
 namespace docbase {
 namespace {

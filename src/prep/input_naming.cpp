@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/exit_status.h"
-#include "app/prompts.h"
+#include "core/exit_status.h"
+#include "core/prompts.h"
+#include "platform/bytes.h"
 #include "platform/folder_entries.h"
+#include "platform/record_file.h"
 #include "platform/wildcards.h"
 #include "prep/input_name_check.h"
 #include "prep/safe_input_name.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
 
 namespace docbase {
 namespace {
@@ -71,19 +71,6 @@ void copy_and_rename_inputs(RunState& run) {
   rename_pass(run);
   rename_pass(run);
   rename_clashing_copies(run);
-}
-
-std::string page_padding(long long n) {
-  constexpr long long kLowestCountOfLength[] = {2, 11, 101, 1001, 10001, 100001, 1000001};
-  std::size_t zeros = 0;
-  for (long long lowest : kLowestCountOfLength) {
-    if (n >= lowest) zeros = zeros == 0 ? 2 : zeros + 1;
-  }
-  return std::string(zeros, '0');
-}
-
-std::string padded_page_number(long long n, long long k) {
-  return pad_number(k, page_padding(n).size(), '0');
 }
 
 }  // namespace docbase

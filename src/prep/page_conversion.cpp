@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/prompts.h"
+#include "core/prompts.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 #include "prep/safe_input_name.h"
 #include "prep/text_conversion.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
 
 namespace docbase {
 namespace {

@@ -1,6 +1,6 @@
 #include "prep/safe_input_name.h"
 
-#include "words/bytes.h"
+#include "platform/bytes.h"
 
 namespace docbase {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "words/bytes.h"
+#include "platform/bytes.h"
 
 namespace docbase {
 

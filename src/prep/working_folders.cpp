@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/exit_status.h"
-#include "app/prompts.h"
+#include "core/command_runner.h"
+#include "core/exit_status.h"
+#include "core/prompts.h"
 #include "platform/folder_access.h"
 #include "platform/folder_entries.h"
-#include "prep/command_runner.h"
 #include "prep/input_naming.h"
 
 namespace docbase {

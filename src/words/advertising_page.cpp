@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "words/promotional_block.h"
-#include "words/record_file.h"
+#include "core/promotional_block.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {

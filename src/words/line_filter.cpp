@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "words/bytes.h"
+#include "platform/bytes.h"
 #include "words/leading_number.h"
 #include "words/tag_test.h"
 

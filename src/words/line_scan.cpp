@@ -1,6 +1,6 @@
 #include "words/line_scan.h"
 
-#include "words/bytes.h"
+#include "platform/bytes.h"
 
 namespace docbase {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "words/bytes.h"
-#include "words/record_file.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "prep/command_runner.h"
-#include "prep/input_naming.h"
-#include "words/bytes.h"
+#include "core/command_runner.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 #include "words/line_preparation.h"
 #include "words/page_list.h"
-#include "words/record_file.h"
+#include "words/page_numbers.h"
 
 namespace docbase {
 namespace {
@@ -74,7 +74,6 @@ void prepare_page(const std::filesystem::path& source_path,
 void prepare_pages(RunState& run) {
   write_page_list(run);
   run.page_count = count_listed_pages(run);
-  run.page_padding = page_padding(run.page_count);
 
   PageSources sources(run);
   LineReader list(run.file("dir_01.txt"));
@@ -91,8 +90,6 @@ void prepare_pages(RunState& run) {
     std::string numbered = "page_" + padded_page_number(run.page_count, page_number) + ".htm";
     run.shell("copy " + command_name(prepared) + " " + numbered + " > out_null.list");
   }
-  run.console.print_line();
-  run.console.print_line("processed 1%");
 }
 
 }  // namespace docbase

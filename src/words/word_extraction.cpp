@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "words/bytes.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 #include "words/line_filter.h"
 #include "words/line_scan.h"
-#include "words/record_file.h"
 
 namespace docbase {
 namespace {
@@ -76,7 +76,6 @@ void extract_listed_pages(RunState& run) {
   }
   listing.close();
   records.close();
-  run.console.print_line("processed 10%");
 }
 
 }  // namespace docbase

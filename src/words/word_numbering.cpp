@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "words/bytes.h"
-#include "words/external_sort.h"
+#include "core/external_sort.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 #include "words/leading_number.h"
-#include "words/record_file.h"
 
 namespace docbase {
 namespace {
@@ -20,9 +20,7 @@ std::string word_id(long long index) {
 }
 
 void sort_into(RunState& run, const std::string& input, const std::string& output) {
-  run.sort_input = input;
-  run.sort_output = output;
-  external_sort(run);
+  external_sort(run, {input, output});
 }
 
 // wrd_01.txt (word, page, line, position, word) into wrd_01_01.txt (key word,
@@ -115,17 +113,18 @@ std::string reverse_count_key(const std::string& occurrence_number) {
   return pad_number(static_cast<long long>(key), 8, '0');
 }
 
-void number_words(RunState& run) {
+void sort_key_words(RunState& run) {
   write_key_words(run);
   sort_into(run, "wrd_01_01.txt", "wrd_01_02.txt");
-  run.console.print_line("processed 20%");
+}
+
+void number_words(RunState& run) {
   write_word_ids(run);
   write_occurrence_numbers(run);
   sort_into(run, "wrd_04.txt", "wrd_05.txt");
   drop_incomplete_records(run);
   write_reverse_count_keys(run);
   sort_into(run, "wrd_07.txt", "wrd_08.txt");
-  run.console.print_line("processed 30%");
 }
 
 }  // namespace docbase

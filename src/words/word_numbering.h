@@ -1,13 +1,17 @@
 #pragma once
 #include <string>
 
-#include "app/run_state.h"
+#include "core/run_state.h"
 
 namespace docbase {
 
+// Lower-cases every word into its key word and sorts the occurrences by key
+// word: wrd_01.txt in, wrd_01_01.txt and wrd_01_02.txt out.
+void sort_key_words(RunState& run);
+
 // Gives every key word its word id and every occurrence its occurrence number:
-// wrd_01.txt in, wrd_03.txt, wrd_07.txt and wrd_08.txt out (and the files
-// between); prints "processed 20%" and "processed 30%".
+// wrd_01_02.txt in, wrd_03.txt, wrd_07.txt and wrd_08.txt out (and the files
+// between).
 void number_words(RunState& run);
 
 // 100000000 minus the occurrence number, in 8 digits, so that ascending keys

@@ -9,17 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/presentation_parameters.h"
+#include "app/run_sequence.h"
 #include "app/start_up.h"
 #include "app/start_up_screens.h"
 #include "app/tool_checks.h"
-#include "prep/input_naming.h"
-#include "prep/page_conversion.h"
-#include "prep/working_folders.h"
 #include "support/program_run.h"
 #include "support/shell_run.h"
-#include "words/advertising_page.h"
-#include "words/page_preparation.h"
+#include "words/page_numbers.h"
 
 namespace docbase {
 namespace {
@@ -41,27 +37,13 @@ void copy_fixture_inputs(const fs::path& folder) {
   fs::copy(kFixtures / "txt_in", folder / "txt_in", fs::copy_options::recursive);
 }
 
-// The phases of a run in their order, up to and including page preparation.
+// The steps of a run in their order, up to and including page preparation.
 int run_up_to_page_preparation(ShellRun& session) {
   RunState& run = session.run;
   run.module_name = "www.example.org.app";
   run.program_name = program_name_of(run.module_name);
   run.program_path = "./www.example.org.exe";
-  return outcome([&] {
-    start_up(run);
-    show_start_up_screens(run);
-    check_tools(run);
-    prepare_work_folders(run);
-    copy_and_rename_inputs(run);
-    convert_and_stage_pages(run);
-    run.console.print_line(run.program_path);
-    remove_previous_outputs(run);
-    ask_destination_address(run);
-    make_output_folders(run);
-    settle_presentation_parameters(run);
-    write_advertising_page(run);
-    prepare_pages(run);
-  });
+  return outcome([&] { run_sequence(run, "page preparation"); });
 }
 
 std::set<std::string> names_in(const fs::path& folder) {
@@ -137,7 +119,7 @@ TEST_F(InputsSession, PreparesEveryInputIntoItsNumberedPage) {
     list_file += line + "\r\n";
   EXPECT_EQ(read_file(folder() / "dir_01.txt"), list_file);
   EXPECT_EQ(session.run.page_count, 11);
-  EXPECT_EQ(session.run.page_padding, "000");
+  EXPECT_EQ(page_padding(session.run.page_count), "000");
 
   const std::vector<std::string> prepared = {
       "f_promote_01.htm", "a b_01.htm",       "a_b_01.htm",         "b_table_01.htm",

@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "app/exit_status.h"
-#include "app/run_state.h"
+#include "core/exit_status.h"
+#include "core/run_state.h"
 #include "platform/shell.h"
 #include "support/captured_console.h"
 #include "support/temp_folder.h"

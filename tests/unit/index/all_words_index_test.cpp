@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "page_test_support.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -53,7 +53,8 @@ TEST_F(AllWordsIndexTest, WordInTwoGroupsThenWordInOne) {
   std::string words = occurrence("id00000003", 1, "Apple") + occurrence("id00000003", 1, "apple") +
                       occurrence("id00000003", 2, "APPLE") + occurrence("id00000009", 1, "pear");
   EXPECT_EQ(write_index(words), index_fixture("index_example.htm"));
-  EXPECT_EQ(pages.captured.out(), "processed 70%\nprocessed 80%\nprocessed 90%\n");
+  // The progress lines are the run sequence's to print.
+  EXPECT_EQ(pages.captured.out(), "");
 }
 
 TEST_F(AllWordsIndexTest, SortsTheWordListGroupByGroupIntoWordIdOrder) {
@@ -65,7 +66,8 @@ TEST_F(AllWordsIndexTest, SortsTheWordListGroupByGroupIntoWordIdOrder) {
                                        occurrence("id00000003", 1, "Apple") +
                                        occurrence("id00000003", 1, "apple") +
                                        occurrence("id00000003", 2, "APPLE"));
-  write_all_words_index(pages.run);
+  sort_all_words(pages.run);
+  write_all_words_page(pages.run);
   EXPECT_EQ(masked_clock(pages.folder.read("index.htm")), index_fixture("index_example.htm"));
   EXPECT_EQ(pages.folder.read("wrd_16.txt"),
             occurrence("id00000003", 1, "Apple") + occurrence("id00000003", 1, "apple") +
@@ -87,27 +89,18 @@ TEST_F(AllWordsIndexTest, EmptyWordFileGivesAnEmptyWordAndLastLink) {
   EXPECT_EQ(words_part(""), "\r\n&nbsp;&nbsp;<a href=\"i_0.htm#\" id=\"\">(i_0)</a>\r\n");
 }
 
-TEST_F(AllWordsIndexTest, EightyPercentNeedsThreeRecords) {
-  struct Case {
-    int records;
-    std::string console;
-  };
-  const std::vector<Case> cases = {
-      {0, "processed 70%\nprocessed 90%\n"},
-      {1, "processed 70%\nprocessed 90%\n"},
-      {2, "processed 70%\nprocessed 90%\n"},
-      {3, "processed 70%\nprocessed 80%\nprocessed 90%\n"},
-      {40, "processed 70%\nprocessed 80%\nprocessed 90%\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.records);
+// The run sequence prints "processed 80%" by this count.
+TEST_F(AllWordsIndexTest, TheSortCountsTheRecordsOfTheIndex) {
+  for (int records : {0, 1, 2, 3, 40}) {
+    SCOPED_TRACE(records);
     PageRun fresh;
     std::string words;
-    for (int i = 0; i < c.records; ++i)
+    for (int i = 0; i < records; ++i)
       words += occurrence("id0000000" + std::to_string(i % 10), 1, "word");
-    fresh.folder.write("wrd_16.txt", words);
-    write_all_words_page(fresh.run);
-    EXPECT_EQ(fresh.captured.out(), c.console);
+    fresh.folder.write("wrd_15.txt", words);
+    sort_all_words(fresh.run);
+    EXPECT_EQ(fresh.run.index_records, records);
+    EXPECT_EQ(fresh.captured.out(), "");
   }
 }
 

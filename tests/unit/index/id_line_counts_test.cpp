@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "page_test_support.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {

@@ -60,6 +60,7 @@ TEST(Publication, FillsHtmOutAndLeavesOnlyWhatIsKept) {
     if (c.htm_out_present) fresh.folder.write("htm_out/old_page.htm", "old");
 
     publish_and_clean_up(fresh.run);
+    run_closing_commands(fresh.run);
 
     EXPECT_EQ(names_in(fresh.folder.path() / "htm_out"),
               (std::set<std::string>{"page_01.htm", "page_02.htm", "page_03.htm", "page_a b.htm",
@@ -69,7 +70,6 @@ TEST(Publication, FillsHtmOutAndLeavesOnlyWhatIsKept) {
     EXPECT_EQ(names_in(fresh.folder.path()),
               (std::set<std::string>{"txt_in", "htm_out", "dir_01.txt", "keep.dat"}));
     EXPECT_EQ(fresh.folder.read("txt_in/notes.txt"), "Hello world\n");
-    EXPECT_NE(fresh.captured.out().find("processed 100%\n"), std::string::npos);
     // The page that is gone, then the two closing commands, each say why they failed.
     std::string errors = fresh.captured.err();
     EXPECT_NE(errors.find("The system cannot find the file specified."), std::string::npos)

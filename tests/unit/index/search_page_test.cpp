@@ -41,7 +41,7 @@ class SearchPageTest : public ::testing::Test {
   std::string write_page(const std::string& words, long long group = 1) {
     std::string name = std::to_string(group);
     pages.folder.write("wrd_12_" + name + ".txt", words);
-    write_search_page(pages.run, group);
+    write_search_page(pages.run, group, random);
     return pages.folder.read("s_" + name + ".htm");
   }
   // What follows the script, before the two end lines.
@@ -58,6 +58,7 @@ class SearchPageTest : public ::testing::Test {
   }
 
   PageRun pages;
+  RandomSource random;
 };
 
 TEST_F(SearchPageTest, TwoLinesGiveOneLinkBlock) {

@@ -55,22 +55,23 @@ class AnnotatedPages : public ::testing::Test {
   }
   std::string expected(const std::string& name) { return read_file(kFixture / "expected" / name); }
   ShellRun shell_run;
+  std::string before_page;
 };
 
 TEST_F(AnnotatedPages, WritesTheFixturePagesByteForByte) {
-  annotate_group(shell_run.run, 1);
-  EXPECT_EQ(shell_run.run.before_page, "page_01.htm");
-  annotate_group(shell_run.run, 2);
+  annotate_group(shell_run.run, 1, before_page);
+  EXPECT_EQ(before_page, "page_01.htm");
+  annotate_group(shell_run.run, 2, before_page);
   for (const char* name : {"page_01_02.htm", "page_02_02.htm", "page_03_02.htm"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(shell_run.folder.read(name), expected(name));
   }
-  EXPECT_EQ(shell_run.run.before_page, "page_02.htm");
+  EXPECT_EQ(before_page, "page_02.htm");
 }
 
 TEST_F(AnnotatedPages, CopiesEachFinishedPageOverTheNumberedPage) {
-  annotate_group(shell_run.run, 1);
-  annotate_group(shell_run.run, 2);
+  annotate_group(shell_run.run, 1, before_page);
+  annotate_group(shell_run.run, 2, before_page);
   for (const char* name : {"page_01", "page_02", "page_03"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(shell_run.folder.read(std::string(name) + ".htm"),
@@ -104,7 +105,7 @@ std::string without_link_groups(const std::string& text) {
 
 TEST_F(AnnotatedPages, LeavesOutTheDisplayRuleAndTheLinkGroupsWithFindWordOff) {
   shell_run.run.find_word = false;
-  annotate_group(shell_run.run, 1);
+  annotate_group(shell_run.run, 1, before_page);
   std::string page = shell_run.folder.read("page_01_02.htm");
   EXPECT_EQ(page, without_link_groups(expected("page_01_02.htm")));
   EXPECT_EQ(page.find("display: inline"), std::string::npos);
@@ -113,10 +114,10 @@ TEST_F(AnnotatedPages, LeavesOutTheDisplayRuleAndTheLinkGroupsWithFindWordOff) {
 
 TEST_F(AnnotatedPages, AnEmptyGroupWritesNothing) {
   shell_run.folder.write("wrd_24_2.txt", "");
-  shell_run.run.before_page = "page_02.htm";
-  annotate_group(shell_run.run, 2);
+  before_page = "page_02.htm";
+  annotate_group(shell_run.run, 2, before_page);
   EXPECT_FALSE(shell_run.folder.exists("page_03_02.htm"));
-  EXPECT_EQ(shell_run.run.before_page, "page_02.htm");
+  EXPECT_EQ(before_page, "page_02.htm");
 }
 
 // A page whose only word stands in its title meets its body line only while
@@ -126,8 +127,8 @@ TEST_F(AnnotatedPages, APageWithoutBodyWordsUsesTheLinksAsTheyStand) {
   shell_run.folder.write("wrd_24_2.txt",
                          records_text({{"page_03.htm", line_field(4), position_field(5),
                                         "htm_wrk\\gamma.htm", "id00000008", "1", ""}}));
-  annotate_group(shell_run.run, 1);
-  annotate_group(shell_run.run, 2);
+  annotate_group(shell_run.run, 1, before_page);
+  annotate_group(shell_run.run, 2, before_page);
   std::string page = shell_run.folder.read("page_03_02.htm");
   const std::string tail =
       lines_text({"<br><body>", "<br>Apple", "<br>", "<a href=\"page_01.htm\"> Before </a> ",
@@ -152,10 +153,11 @@ std::string span_and_group(const std::string& page, const std::string& word, con
 TEST(AnnotatedPage, WritesEmptyLinesForARecordBeyondThePagesEnd) {
   ShellRun shell_run;
   shell_run.folder.write("page_05.htm", lines_text({"<br>one", "<br>two"}));
+  std::string before_page;
   shell_run.folder.write("wrd_24_1.txt",
                          records_text({{"page_05.htm", line_field(5), position_field(5), "ghost",
                                         "id00000001", "1", ""}}));
-  annotate_group(shell_run.run, 1);
+  annotate_group(shell_run.run, 1, before_page);
   EXPECT_EQ(shell_run.folder.read("page_05_02.htm"),
             lines_text({"", "<br>one", "<br>two", "", "", ""}) +
                 span_and_group("page_05.htm", "ghost", "id00000001", 1) + lines_text({""}));
@@ -179,6 +181,7 @@ TEST(AnnotatedPage, ClampsTheFragmentsOfOverlappingWords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ShellRun shell_run;
+    std::string before_page;
     shell_run.folder.write("page_01.htm", lines_text({"<br>abcdefgh"}));
     shell_run.folder.write(
         "wrd_24_1.txt",
@@ -186,7 +189,7 @@ TEST(AnnotatedPage, ClampsTheFragmentsOfOverlappingWords) {
             {{"page_01.htm", line_field(1), position_field(5), "abcde", "id00000001", "1", ""},
              {"page_01.htm", line_field(1), position_field(c.second_position), c.second_word,
               "id00000002", "1", ""}}));
-    annotate_group(shell_run.run, 1);
+    annotate_group(shell_run.run, 1, before_page);
     EXPECT_EQ(shell_run.folder.read("page_01_02.htm"),
               lines_text({"", "<br>"}) + span_and_group("page_01.htm", "abcde", "id00000001", 1) +
                   lines_text({c.between}) +

@@ -71,7 +71,7 @@ TEST_F(NextWordPages, LinkEachPageToTheNextPageHoldingTheWordAcrossGroups) {
   EXPECT_EQ(shell_run.folder.read("id00000000.txt"),
             wrd_03_line(a1) + wrd_03_line(a2) + wrd_03_line(a3) + wrd_03_line(a4));
   EXPECT_EQ(shell_run.folder.read("id00000004.txt"), wrd_03_line(once));
-  EXPECT_EQ(shell_run.captured.out(), "processed 50%\n");
+  EXPECT_EQ(shell_run.captured.out(), "");
 }
 
 // Were the stray line to join id00000003.txt, page_03's run of "seven" would

@@ -80,7 +80,7 @@ TEST(FormPageGroups, FillsGroupsOfTheInputCountNeverComparingTheFirstPage) {
     EXPECT_FALSE(
         shell_run.folder.exists("group_search_" + std::to_string(c.group_count + 1) + ".txt"));
     EXPECT_EQ(shell_run.folder.read("group_page_all.txt"), c.all_pages);
-    EXPECT_EQ(shell_run.captured.out(), "processed 40%\n");
+    EXPECT_EQ(shell_run.captured.out(), "");
   }
 }
 

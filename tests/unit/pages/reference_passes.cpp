@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "words/bytes.h"
-#include "words/external_sort.h"
-#include "words/record_file.h"
+#include "core/external_sort.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -84,9 +84,7 @@ long long reference_form_page_groups(RunState& run) {
     }
   }
   group_search.reset();
-  run.sort_input = "group_page_all.txt";
-  run.sort_output = "group_page_all_sort.txt";
-  external_sort(run);
+  external_sort(run, {"group_page_all.txt", "group_page_all_sort.txt"});
   return group;
 }
 

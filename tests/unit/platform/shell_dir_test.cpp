@@ -3,9 +3,9 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/bytes.h"
 #include "platform/names.h"
 #include "shell_fixture.h"
-#include "words/bytes.h"
 
 namespace docbase {
 namespace {

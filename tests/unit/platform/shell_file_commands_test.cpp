@@ -2,8 +2,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include "platform/record_file.h"
 #include "shell_fixture.h"
-#include "words/record_file.h"
 
 namespace docbase {
 namespace {

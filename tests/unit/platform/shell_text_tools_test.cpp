@@ -5,8 +5,8 @@
 
 #include "platform/line_sort.h"
 #include "platform/names.h"
+#include "platform/record_file.h"
 #include "shell_fixture.h"
-#include "words/record_file.h"
 
 namespace docbase {
 namespace {

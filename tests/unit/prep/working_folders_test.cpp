@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/exit_status.h"
+#include "core/exit_status.h"
 #include "support/shell_run.h"
 
 namespace docbase {

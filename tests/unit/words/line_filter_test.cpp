@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "words/bytes.h"
+#include "platform/bytes.h"
 
 namespace docbase {
 namespace {

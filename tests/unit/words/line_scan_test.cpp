@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "words/bytes.h"
+#include "platform/bytes.h"
 #include "words/tag_spans.h"
 
 namespace docbase {

@@ -40,9 +40,10 @@ TEST_F(ExtractionFixture, TracesTheScannedLinesAndTheirWordsPerPage) {
   EXPECT_EQ(work.folder.read("page_02.txt"), fixture("expected_page_02.txt"));
 }
 
-TEST_F(ExtractionFixture, PrintsItsProgressLine) {
+// Its progress line is the run sequence's to print.
+TEST_F(ExtractionFixture, PrintsNothing) {
   extract_listed_pages(work.run);
-  EXPECT_EQ(work.captured.out(), "processed 10%\n");
+  EXPECT_EQ(work.captured.out(), "");
 }
 
 TEST(WordExtraction, AMissingPageStillGetsAnEmptyTraceFile) {

@@ -18,18 +18,21 @@ const std::string kFixtures = std::string(DOCBASE_FIXTURES) + "/words/numbering/
 TEST(WordNumbering, WritesEveryRecordFileOfTheChain) {
   ShellRun work;
   work.folder.write("wrd_01.txt", read_file(kFixtures + "wrd_01.txt"));
+  sort_key_words(work.run);
   number_words(work.run);
   for (const char* name : {"wrd_01_01.txt", "wrd_01_02.txt", "wrd_03.txt", "wrd_04.txt",
                            "wrd_05.txt", "wrd_06.txt", "wrd_07.txt", "wrd_08.txt"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(work.folder.read(name), read_file(kFixtures + "expected_" + name));
   }
-  EXPECT_EQ(work.captured.out(), "processed 20%\nprocessed 30%\n");
+  // The progress lines are the run sequence's to print.
+  EXPECT_EQ(work.captured.out(), "");
 }
 
 TEST(WordNumbering, AnEmptyWordListGivesOneEmptyRecordThatIsThenDropped) {
   ShellRun work;
   work.folder.write("wrd_01.txt", "");
+  sort_key_words(work.run);
   number_words(work.run);
   EXPECT_EQ(work.folder.read("wrd_03.txt"), "\"\",\"\",\"\",\"\",\"id00000000\"\r\n");
   EXPECT_EQ(work.folder.read("wrd_04.txt"), "");

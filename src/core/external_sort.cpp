@@ -1,12 +1,12 @@
-#include "words/external_sort.h"
+#include "core/external_sort.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "app/exit_status.h"
-#include "words/chunk_merge.h"
-#include "words/record_file.h"
-#include "words/sort_chunks.h"
+#include "core/chunk_merge.h"
+#include "core/exit_status.h"
+#include "core/sort_chunks.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -22,20 +22,16 @@ void copy_replacing(const std::filesystem::path& from, const std::filesystem::pa
 
 }  // namespace
 
-void external_sort(RunState& run) {
-  sort_file(run, MergeLimits());
-}
-
-void sort_file(RunState& run, const MergeLimits& limits) {
+void external_sort(RunState& run, const SortFiles& files, const MergeLimits& limits) {
   // A caller that names no input has gone wrong: the run cannot go on.
-  if (run.sort_input.empty()) throw RunEnd{kExitSortFailed};
+  if (files.input.empty()) throw RunEnd{kExitSortFailed};
   // Removes the chunk files of an earlier call; the listing only makes sure
   // there is one to delete.
   run.shell("dir > file_s_01.txt");
   run.shell("del /q file_s_*.txt > null.txt");
-  std::size_t chunks = write_sorted_chunks(run, run.file(run.sort_input));
-  merge_chunks(run, chunks, limits);
-  copy_replacing(run.own_file(kSortOutput), run.file(run.sort_output), run.sort_output);
+  std::size_t chunks = write_sorted_chunks(run, run.file(files.input));
+  merge_chunks(run, chunks, files, limits);
+  copy_replacing(run.own_file(kSortOutput), run.file(files.output), files.output);
 }
 
 }  // namespace docbase

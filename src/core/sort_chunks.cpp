@@ -1,10 +1,10 @@
-#include "words/sort_chunks.h"
+#include "core/sort_chunks.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "words/record_file.h"
-#include "words/sort_work_file.h"
+#include "core/sort_work_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

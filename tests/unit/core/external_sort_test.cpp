@@ -1,4 +1,4 @@
-#include "words/external_sort.h"
+#include "core/external_sort.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/exit_status.h"
+#include "core/chunk_merge.h"
+#include "core/exit_status.h"
+#include "core/sort_chunks.h"
 #include "support/shell_run.h"
-#include "words/chunk_merge.h"
-#include "words/sort_chunks.h"
 
 namespace docbase {
 namespace {
@@ -59,11 +59,10 @@ std::string sorted_file(std::vector<std::string> lines) {
   return text;
 }
 
+const SortFiles kFiles = {"in.txt", "out.txt"};
+
 struct SortRun : ShellRun {
-  SortRun() {
-    run.sort_input = "in.txt";
-    run.sort_output = "out.txt";
-  }
+  SortFiles files = kFiles;
 };
 
 TEST(ExternalSort, OrdersLikeAnInMemorySortAtEveryChunkBoundary) {
@@ -74,7 +73,7 @@ TEST(ExternalSort, OrdersLikeAnInMemorySortAtEveryChunkBoundary) {
     // An empty last line cannot stand without a break: it would not be a line.
     bool last_break = count % 2 == 0 || lines.back().empty();
     work.folder.write("in.txt", line_file(lines, last_break));
-    external_sort(work.run);
+    external_sort(work.run, work.files);
     EXPECT_EQ(work.folder.read("out.txt"), sorted_file(lines));
     EXPECT_EQ(work.folder.read("in.txt"), line_file(lines, last_break));
   }
@@ -84,7 +83,7 @@ TEST(ExternalSort, KeepsDuplicatesAndOrdersBytesUnsigned) {
   SortRun work;
   work.folder.write("in.txt",
                     "apple\r\n\xc3\xa9t\xc3\xa9\r\nZebra\r\n\r\napple\r\nabc!\r\nabc\r\n");
-  external_sort(work.run);
+  external_sort(work.run, work.files);
   EXPECT_EQ(work.folder.read("out.txt"),
             "\r\nZebra\r\nabc\r\nabc!\r\napple\r\napple\r\n\xc3\xa9t\xc3\xa9\r\n");
 }
@@ -93,21 +92,21 @@ TEST(ExternalSort, ReplacesAnOutputThatExistsInAnotherCase) {
   SortRun work;
   work.folder.write("in.txt", "b\r\na\r\n");
   work.folder.write("OUT.TXT", "old text that is longer\r\n");
-  external_sort(work.run);
+  external_sort(work.run, work.files);
   EXPECT_EQ(work.folder.read("OUT.TXT"), "a\r\nb\r\n");
 }
 
 TEST(ExternalSort, AMissingInputGivesAnEmptyOutput) {
   SortRun work;
-  external_sort(work.run);
+  external_sort(work.run, work.files);
   EXPECT_TRUE(work.folder.exists("out.txt"));
   EXPECT_EQ(work.folder.read("out.txt"), "");
 }
 
 TEST(ExternalSort, AnEmptyInputNameEndsTheRunAsAFailure) {
   SortRun work;
-  work.run.sort_input.clear();
-  EXPECT_EQ(outcome([&] { external_sort(work.run); }), kExitSortFailed);
+  work.files.input.clear();
+  EXPECT_EQ(outcome([&] { external_sort(work.run, work.files); }), kExitSortFailed);
   EXPECT_EQ(work.captured.out(), "");
 }
 
@@ -212,7 +211,7 @@ TEST(MergeChunks, GivesWhatSelectionAndRepeatedMergingIntoTheFirstFileGive) {
     ShellRun work;
     work.folder.write("in.txt", line_file(lines));
     std::size_t chunks = write_sorted_chunks(work.run, work.folder.path() / "in.txt", chunk_lines);
-    merge_chunks(work.run, chunks, MergeLimits{width});
+    merge_chunks(work.run, chunks, kFiles, MergeLimits{width});
     std::string expected;
     for (const std::string& line : sort_literally(lines, chunk_lines, width))
       expected += line + "\r\n";
@@ -225,7 +224,7 @@ TEST(MergeChunks, MergesUpTo50ChunksInOnePass) {
   SortRun work;
   std::vector<std::string> lines = random_lines(100000, 3);
   work.folder.write("in.txt", line_file(lines));
-  external_sort(work.run);
+  external_sort(work.run, work.files);
   EXPECT_EQ(work.folder.read("sort_output.txt"), sorted_file(lines));
   EXPECT_TRUE(work.folder.exists("file_s_50.txt"));
   EXPECT_FALSE(work.folder.exists("file_s_51.txt"));
@@ -237,7 +236,7 @@ TEST(MergeChunks, MergesManyChunksInRoundsOfTheMergeWidth) {
     SortRun work;
     std::vector<std::string> lines = random_lines(23001, static_cast<unsigned>(width));
     work.folder.write("in.txt", line_file(lines));
-    sort_file(work.run, MergeLimits{width});
+    external_sort(work.run, work.files, MergeLimits{width});
     EXPECT_EQ(work.folder.read("out.txt"), sorted_file(lines));
   }
 }
@@ -251,7 +250,8 @@ TEST(MergeChunks, StopsWithSortErrorWhenAMergeOutputIsOutOfOrder) {
     work.folder.write("file_s_1.txt", "a\r\nc\r\n");
     work.folder.write("file_s_2.txt", "d\r\nb\r\n");
     work.folder.write("file_s_3.txt", "e\r\n");
-    EXPECT_EQ(outcome([&] { merge_chunks(work.run, 3, MergeLimits{width}); }), kExitSortFailed);
+    EXPECT_EQ(outcome([&] { merge_chunks(work.run, 3, kFiles, MergeLimits{width}); }),
+              kExitSortFailed);
     EXPECT_EQ(work.captured.out(), "sort error\n");
   }
 }
@@ -262,7 +262,7 @@ TEST(MergeChunks, MergesFewerFilesAtATimeWhenHandlesRunShort) {
     SortRun work;
     std::vector<std::string> lines = random_lines(21000, 11);
     work.folder.write("in.txt", line_file(lines));
-    sort_file(work.run, MergeLimits{kMergeWidth, open_files});
+    external_sort(work.run, work.files, MergeLimits{kMergeWidth, open_files});
     EXPECT_EQ(work.folder.read("out.txt"), sorted_file(lines));
     EXPECT_EQ(work.captured.out(), "");
   }
@@ -278,7 +278,7 @@ TEST(MergeChunks, ShowsTheFileHandleScreenWhenNotEvenTwoFilesCanBeMerged) {
     SortRun work;
     work.folder.write("in.txt", line_file(random_lines(5000, 5)));
     EXPECT_EQ(outcome([&] {
-                sort_file(work.run, MergeLimits{kMergeWidth, c.open_files});
+                external_sort(work.run, work.files, MergeLimits{kMergeWidth, c.open_files});
               }),
               kExitSortFailed);
     EXPECT_EQ(work.captured.out(), std::string("---------- sort error ----------\n"
@@ -309,17 +309,26 @@ rlim_t limit_leaving(std::size_t free) {
   return limit;
 }
 
-void sort_with_free_handles(rlim_t free_handles, const std::vector<std::string>& lines) {
+// The exit status of the child; the working folder is gone by then, since
+// _Exit runs no destructors.
+int sorted_with_free_handles(rlim_t free_handles, const std::vector<std::string>& lines) {
   SortRun work;
   work.folder.write("in.txt", line_file(lines));
   std::string expected = sorted_file(lines);
   rlimit limit{};
   getrlimit(RLIMIT_NOFILE, &limit);
-  limit.rlim_cur = limit_leaving(free_handles);
+  rlimit narrowed = limit;
+  narrowed.rlim_cur = limit_leaving(free_handles);
+  setrlimit(RLIMIT_NOFILE, &narrowed);
+  int status = outcome([&] { external_sort(work.run, work.files); });
+  // The folder's removal needs handles of its own.
   setrlimit(RLIMIT_NOFILE, &limit);
-  int status = outcome([&] { external_sort(work.run); });
-  if (status != -1) std::_Exit(status);
-  std::_Exit(work.folder.read("out.txt") == expected ? 0 : 99);
+  if (status != -1) return status;
+  return work.folder.read("out.txt") == expected ? 0 : 99;
+}
+
+void sort_with_free_handles(rlim_t free_handles, const std::vector<std::string>& lines) {
+  std::_Exit(sorted_with_free_handles(free_handles, lines));
 }
 
 TEST(MergeChunksDeathTest, NarrowsTheMergeAtTheSystemsHandleLimit) {

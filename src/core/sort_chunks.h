@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/run_state.h"
+#include "core/run_state.h"
 
 namespace docbase {
 

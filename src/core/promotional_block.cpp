@@ -1,6 +1,6 @@
-#include "words/promotional_block.h"
+#include "core/promotional_block.h"
 
-#include "app/addresses.h"
+#include "core/addresses.h"
 
 namespace docbase {
 

@@ -1,4 +1,4 @@
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/exit_status.h"
+#include "core/exit_status.h"
 
 namespace docbase {
 namespace {

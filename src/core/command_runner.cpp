@@ -1,9 +1,9 @@
-#include "prep/command_runner.h"
+#include "core/command_runner.h"
 
 #include <unistd.h>
 
-#include "words/bytes.h"
-#include "words/record_file.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

@@ -1,4 +1,4 @@
-#include "prep/input_naming.h"
+#include "words/page_numbers.h"
 
 #include <gtest/gtest.h>
 

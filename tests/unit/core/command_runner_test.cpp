@@ -1,4 +1,4 @@
-#include "prep/command_runner.h"
+#include "core/command_runner.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

@@ -1,4 +1,4 @@
-#include "words/record_file.h"
+#include "platform/record_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/run_state.h"
-#include "words/record_file.h"
+#include "core/run_state.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

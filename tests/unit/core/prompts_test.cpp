@@ -1,8 +1,8 @@
-#include "app/prompts.h"
+#include "core/prompts.h"
 
 #include <gtest/gtest.h>
 
-#include "app/exit_status.h"
+#include "core/exit_status.h"
 #include "support/shell_run.h"
 
 namespace docbase {

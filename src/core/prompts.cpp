@@ -1,10 +1,10 @@
-#include "app/prompts.h"
+#include "core/prompts.h"
 
 #include <string>
 
-#include "app/exit_status.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
+#include "core/exit_status.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 

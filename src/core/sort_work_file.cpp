@@ -1,4 +1,4 @@
-#include "words/sort_work_file.h"
+#include "core/sort_work_file.h"
 
 #include <cerrno>
 #include <cstring>

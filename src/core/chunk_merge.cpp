@@ -1,4 +1,4 @@
-#include "words/chunk_merge.h"
+#include "core/chunk_merge.h"
 
 #include <algorithm>
 #include <deque>
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/exit_status.h"
-#include "words/bytes.h"
-#include "words/record_file.h"
-#include "words/sort_chunks.h"
-#include "words/sort_work_file.h"
+#include "core/exit_status.h"
+#include "core/sort_chunks.h"
+#include "core/sort_work_file.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -31,8 +31,10 @@ void check_order(RunState& run, const std::filesystem::path& merged) {
 
 class ChunkMerge {
  public:
-  ChunkMerge(RunState& run, std::size_t chunk_count, const MergeLimits& limits)
+  ChunkMerge(RunState& run, std::size_t chunk_count, const SortFiles& files,
+             const MergeLimits& limits)
       : run_(run),
+        files_(files),
         open_limit_(limits.open_files),
         width_(std::max<std::size_t>(2, limits.merge_width)) {
     for (std::size_t chunk = 1; chunk <= chunk_count; ++chunk)
@@ -114,14 +116,15 @@ class ChunkMerge {
     run_.console.print_line("---------- sort error ----------");
     run_.console.print_line("number of files > file.max");
     run_.console.print_line("file.max = " + number_text(static_cast<long long>(merged)));
-    run_.console.print_line("sort.input$ = " + run_.sort_input);
-    run_.console.print_line("sort.output$ = " + run_.sort_output);
+    run_.console.print_line("sort.input$ = " + files_.input);
+    run_.console.print_line("sort.output$ = " + files_.output);
     run_.console.print_line("file.name.02$ = " + file_name);
     run_.console.print_line("file.num.02 = " + number_text(0));
     throw RunEnd{kExitSortFailed};
   }
 
   RunState& run_;
+  const SortFiles& files_;
   std::size_t open_limit_;
   std::size_t width_;
   std::deque<std::size_t> pending_;
@@ -130,8 +133,9 @@ class ChunkMerge {
 
 }  // namespace
 
-void merge_chunks(RunState& run, std::size_t chunk_count, const MergeLimits& limits) {
-  ChunkMerge(run, chunk_count, limits).merge_all();
+void merge_chunks(RunState& run, std::size_t chunk_count, const SortFiles& files,
+                  const MergeLimits& limits) {
+  ChunkMerge(run, chunk_count, files, limits).merge_all();
 }
 
 }  // namespace docbase

@@ -1,15 +1,23 @@
 #pragma once
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <string_view>
 
-#include "app/run_state.h"
+#include "core/run_state.h"
 
 namespace docbase {
 
 constexpr std::size_t kMergeWidth = 50;
 // The output of the last merge, copied to the sort's output name.
 constexpr std::string_view kSortOutput = "sort_output.txt";
+
+// The files one sort reads and writes, as the run names them; the file
+// handle screen shows them.
+struct SortFiles {
+  std::string input;
+  std::string output;
+};
 
 struct MergeLimits {
   std::size_t merge_width = kMergeWidth;  // chunk files merged at once, at least 2
@@ -24,6 +32,7 @@ struct MergeLimits {
 // file, so every line is rewritten about log(chunks) times. Without handles
 // for the full width it merges fewer files at a time. Ends the run on a
 // sort error and where not even two files can be merged.
-void merge_chunks(RunState& run, std::size_t chunk_count, const MergeLimits& limits = {});
+void merge_chunks(RunState& run, std::size_t chunk_count, const SortFiles& files,
+                  const MergeLimits& limits = {});
 
 }  // namespace docbase

@@ -1,4 +1,4 @@
-#include "pages/highlight_script.h"
+#include "core/highlight_script.h"
 
 namespace docbase {
 

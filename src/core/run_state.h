@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "platform/random.h"
 #include "platform/shell.h"
 
 namespace docbase {
@@ -34,19 +33,8 @@ struct RunState {
   // Counts fixed by the phases.
   long long input_count = 0;  // also the group size
   long long page_count = 0;
-  std::string page_padding;
   long long group_count = 0;
-  long long entry_counter = 0;  // entries of the word index pages since the last promotional block
-
-  // The annotated pages' Before page, carried from page to page and from group
-  // to group; empty until the first navigation lookup finds one.
-  std::string before_page;
-
-  // The external sort's input and output names.
-  std::string sort_input;
-  std::string sort_output;
-
-  RandomSource random;
+  long long index_records = 0;  // occurrences listed by the all-words index
 
   // Hands one command line to the command interpreter and waits for it.
   void shell(std::string_view command_line);
