@@ -157,7 +157,10 @@ def main():
                         help="write N one-line texts instead")
     args = parser.parse_args()
     if args.vocabulary:
-        write_large_vocabulary(args.folder, args.vocabulary, args.megabytes, args.files)
+        occurrences, most = write_large_vocabulary(args.folder, args.vocabulary,
+                                                   args.megabytes, args.files)
+        print(f"{args.vocabulary:,} distinct words, {occurrences:,} occurrences, "
+              f"at most {most} each")
     elif args.small_texts:
         write_small_texts(args.folder, args.small_texts)
     else:
