@@ -304,6 +304,7 @@ int main(int argc, char** argv) {
     sizes.push_back(std::atoll(argv[i]));
   if (sizes.empty()) sizes = {250000, 1000000, 2000000};
   std::vector<double> totals;
+  totals.reserve(sizes.size());
   for (long long size : sizes)
     totals.push_back(docbase::run_size(size));
   for (std::size_t i = 1; i < sizes.size(); ++i) {

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
       ++replayed;
     };
     if (std::filesystem::is_directory(place)) {
-      for (const auto& entry : std::filesystem::directory_iterator(place)) replay(entry.path());
+      for (const auto& entry : std::filesystem::directory_iterator(place))
+        replay(entry.path());
     } else {
       replay(place);
     }

@@ -7,34 +7,31 @@
 namespace docbase {
 namespace {
 
-// Each code page is a name line followed by its description line.
-constexpr std::string_view kCodePageLines[] = {
-    "Windows-1250",
+// The descriptions too long for one line of code.
+constexpr std::string_view kCentralEurope =
     "Central Europe languages: Albanian, Croatian, Czech, Hungarian, Polish, Romanian, Serbian "
-    "(Latin), Slovak, Slovenian",
-    "Windows-1251",
+    "(Latin), Slovak, Slovenian";
+constexpr std::string_view kCyrillic =
     "Cyrillic languages: Azeri, Belarusian, Bulgarian, Macedonian, Kazakh, Kyrgyz, Mongolian, "
-    "Russian, Serbian, Tatar, Ukrainian, Uzbek",
-    "Windows-1252",
+    "Russian, Serbian, Tatar, Ukrainian, Uzbek";
+constexpr std::string_view kLatin1 =
     "Latin 1 languages: Afrikaans, Basque, Catalan, Danish, Dutch, English, Faroese, Finnish, "
     "French, Galician, German, Icelandic, Indonesian, Italian, Malay, Norwegian, Portuguese, "
-    "Spanish, Swahili, Swedish",
-    "Windows-1253",
-    "Greek",
-    "Windows-1254",
-    "Turkic languages: Azeri (Latin), Turkish, Uzbek (Latin)",
-    "Windows-1255",
-    "Hebrew",
-    "Windows-1256",
-    "Arabic, Farsi, Urdu",
-    "Windows-1257",
-    "Baltic languages: Estonian, Latvian, Lithuanian",
-    "Windows-1258",
-    "Vietnamese",
-    "Windows-54936",
-    "China",
-    "Windows-65001",
-    "Unicode",
+    "Spanish, Swahili, Swedish";
+
+// Each code page is a name line followed by its description line.
+constexpr std::string_view kCodePageLines[] = {
+    "Windows-1250",  kCentralEurope,
+    "Windows-1251",  kCyrillic,
+    "Windows-1252",  kLatin1,
+    "Windows-1253",  "Greek",
+    "Windows-1254",  "Turkic languages: Azeri (Latin), Turkish, Uzbek (Latin)",
+    "Windows-1255",  "Hebrew",
+    "Windows-1256",  "Arabic, Farsi, Urdu",
+    "Windows-1257",  "Baltic languages: Estonian, Latvian, Lithuanian",
+    "Windows-1258",  "Vietnamese",
+    "Windows-54936", "China",
+    "Windows-65001", "Unicode",
 };
 
 constexpr std::string_view kFontColorLines[] = {

@@ -10,6 +10,7 @@
 #include "core/sort_chunks.h"
 #include "core/sort_work_file.h"
 #include "platform/bytes.h"
+#include "platform/kway_merge.h"
 #include "platform/record_file.h"
 
 namespace docbase {
@@ -90,25 +91,10 @@ class ChunkMerge {
   }
 
   static void write_merged(std::vector<std::unique_ptr<LineReader>>& inputs, LineWriter& output) {
-    std::vector<std::string> heads(inputs.size());
-    std::vector<std::size_t> heap;
-    auto later = [&heads](std::size_t a, std::size_t b) {
-      return compare_lines(heads[a], heads[b]) > 0;
-    };
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-      if (inputs[i]->read_line(heads[i])) heap.push_back(i);
-    }
-    std::make_heap(heap.begin(), heap.end(), later);
-    while (!heap.empty()) {
-      std::pop_heap(heap.begin(), heap.end(), later);
-      std::size_t least = heap.back();
-      output.write_line(heads[least]);
-      if (inputs[least]->read_line(heads[least])) {
-        std::push_heap(heap.begin(), heap.end(), later);
-      } else {
-        heap.pop_back();
-      }
-    }
+    merge_sorted<std::string>(
+        inputs.size(), [&](std::size_t i, std::string& line) { return inputs[i]->read_line(line); },
+        [](const std::string& a, const std::string& b) { return compare_lines(a, b) < 0; },
+        [&](const std::string& line) { output.write_line(line); });
   }
 
   // merged: the number of files the failed merge was to merge.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "platform/bytes.h"
+#include "platform/file_io.h"
 #include "platform/record_file.h"
 
 namespace docbase {
@@ -46,7 +47,7 @@ void delete_listed_files(RunState& run, std::string_view listing_command, std::s
   while (listing.read_line(line)) {
     std::filesystem::path target = run.file(std::string(prefix) + to_lower(line));
     // Folders are not files: a listed folder stays, as on the original platform.
-    if (!target.empty() && !std::filesystem::is_directory(target)) ::unlink(target.c_str());
+    if (!target.empty() && !is_folder(target)) ::unlink(target.c_str());
   }
 }
 

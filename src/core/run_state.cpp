@@ -4,9 +4,9 @@
 
 namespace docbase {
 
-void RunState::shell(std::string_view command_line) {
+int RunState::shell(std::string_view command_line) {
   console.flush();
-  interpreter.run(command_line);
+  return interpreter.run(command_line);
 }
 
 std::filesystem::path RunState::file(std::string_view name) const {

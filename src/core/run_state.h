@@ -36,8 +36,9 @@ struct RunState {
   long long group_count = 0;
   long long index_records = 0;  // occurrences listed by the all-words index
 
-  // Hands one command line to the command interpreter and waits for it.
-  void shell(std::string_view command_line);
+  // Hands one command line to the command interpreter and waits for it;
+  // 0 when the command showed no error message.
+  int shell(std::string_view command_line);
 
   // The path of a working-folder name, resolved as the interpreter resolves it
   // (backslashes, letter case ignored). A name that would leave the working

@@ -17,8 +17,10 @@ void write_contents_page(RunState& run) {
   LineReader pages(run.file("group_page_all_sort.txt"));
   std::string name;
   while (pages.read_line(name)) {
-    page.write_line("<a href=\"" + name + "\"><span id = \"" + name + "\" >" + name +
-                    "</span></a><br>");
+    std::string entry = "<a href=\"";
+    entry.append(name).append("\"><span id = \"").append(name).append("\" >");
+    entry.append(name).append("</span></a><br>");
+    page.write_line(entry);
   }
   page.write_line("<br><br>");
   page.write_line("</body>");

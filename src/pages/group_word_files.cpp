@@ -70,6 +70,14 @@ void write_group(RunState& run, long long group, PageBuckets& buckets, RecordWri
   by_word.close();
 }
 
+// The sort tool's command for one group's file, unredirected: "sort
+// wrd_11_1.txt /o wrd_12_1.txt".
+std::string sort_command(std::string_view input_stem, std::string_view output_stem,
+                         long long group) {
+  return "sort " + group_file_name(input_stem, group) + " /o " +
+         group_file_name(output_stem, group);
+}
+
 }  // namespace
 
 void write_group_word_files(RunState& run) {
@@ -82,10 +90,10 @@ void write_group_word_files(RunState& run, std::size_t buffer_bytes) {
   RecordWriter all_groups(run.file("wrd_15.txt"));
   for (long long group = 1; group <= run.group_count; ++group) {
     write_group(run, group, buckets, all_groups);
-    std::string g = std::to_string(group);
-    run.shell("sort wrd_11_" + g + ".txt /o wrd_12_" + g + ".txt");
-    run.shell("sort wrd_13_" + g + ".txt /o wrd_14_" + g + ".txt");
+    run.shell(sort_command("wrd_11_", "wrd_12_", group));
+    run.shell(sort_command("wrd_13_", "wrd_14_", group));
   }
+  all_groups.close();
 }
 
 }  // namespace docbase

@@ -34,8 +34,14 @@ class GroupBuilder {
 
   long long group_count() const { return group_; }
 
+  void finish() {
+    all_pages_.close();
+    if (group_search_) group_search_->close();
+  }
+
  private:
   void open_group(long long group) {
+    if (group_search_) group_search_->close();
     group_ = group;
     group_search_.emplace(run_.file(group_file_name("group_search_", group)));
   }
@@ -69,6 +75,7 @@ long long group_pages(RunState& run) {
     records.read_fields(record);
     groups.offer(record[kPageField]);
   }
+  groups.finish();
   return groups.group_count();
 }
 

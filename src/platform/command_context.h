@@ -20,8 +20,13 @@ struct CommandContext {
   Console& console;
   CommandOutput& out;
   std::size_t sort_run_bytes;
+  // Error messages shown, which make the command's status a failure.
+  int& errors;
 
-  void error(std::string_view message) const { console.error(message); }
+  void error(std::string_view message) const {
+    console.error(message);
+    ++errors;
+  }
   // The path of a name inside the root; a name that would leave it is
   // refused with the original platform's message.
   std::optional<std::filesystem::path> resolve(std::string_view name, Access access) const;

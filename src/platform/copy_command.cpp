@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/commands.h"
+#include "platform/file_io.h"
 #include "platform/folder_entries.h"
 #include "platform/names.h"
 #include "platform/record_file.h"
@@ -30,9 +31,8 @@ class Descriptor {
   bool is_open() const { return fd_ >= 0; }
   // Closes the file; a failure there means the last writes were lost.
   void close_written(const std::filesystem::path& name) {
-    int result = ::close(fd_);
-    fd_ = -1;
-    if (result != 0 && errno != EINTR) throw WriteError(name.string(), std::strerror(errno));
+    int fd = std::exchange(fd_, -1);
+    docbase::close_written(fd, name.string());
   }
 
  private:
@@ -52,11 +52,6 @@ struct SourceSet {
 
 void report_copied(const CommandContext& context, long long count) {
   context.out.write_line("        " + std::to_string(count) + " file(s) copied.");
-}
-
-bool is_folder(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -110,18 +105,6 @@ std::optional<SourceSet> find_sources(const CommandContext& context, std::string
   return files_in(context, *folder, parts.name, parts.folder);
 }
 
-void write_all(int fd, const char* data, std::size_t size, const std::filesystem::path& name) {
-  while (size > 0) {
-    ssize_t put = ::write(fd, data, size);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      throw WriteError(name.string(), put < 0 ? std::strerror(errno) : "nothing could be written");
-    }
-    data += put;
-    size -= static_cast<std::size_t>(put);
-  }
-}
-
 // Every byte of in onto out; false, after a message, when in cannot be read to its end.
 bool stream(const CommandContext& context, int in, int out, const std::filesystem::path& name,
             std::vector<char>& buffer) {
@@ -133,12 +116,12 @@ bool stream(const CommandContext& context, int in, int out, const std::filesyste
       return false;
     }
     if (got == 0) return true;
-    write_all(out, buffer.data(), static_cast<std::size_t>(got), name);
+    write_fully(out, std::string_view(buffer.data(), static_cast<std::size_t>(got)), name.string());
   }
 }
 
 Descriptor open_source(const CommandContext& context, const std::filesystem::path& path) {
-  Descriptor in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  Descriptor in(open_for_reading(path));
   if (!in.is_open()) context.error("The system cannot find the file specified.");
   return in;
 }

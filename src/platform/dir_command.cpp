@@ -7,6 +7,7 @@
 
 #include "platform/bytes.h"
 #include "platform/commands.h"
+#include "platform/file_io.h"
 #include "platform/folder_entries.h"
 #include "platform/wildcards.h"
 
@@ -25,8 +26,7 @@ std::optional<ListingTarget> listing_target(const CommandContext& context,
   if (!has_wildcards(operand)) {
     auto whole = context.resolve(operand, Access::kRead);
     if (!whole) return std::nullopt;
-    std::error_code error;
-    if (std::filesystem::is_directory(*whole, error)) return ListingTarget{*whole, "*"};
+    if (is_folder(*whole)) return ListingTarget{*whole, "*"};
     return ListingTarget{whole->parent_path(), whole->filename().string()};
   }
   PatternParts parts = split_pattern(operand);

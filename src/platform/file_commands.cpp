@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/commands.h"
+#include "platform/file_io.h"
 #include "platform/folder_entries.h"
 #include "platform/wildcards.h"
 
@@ -20,11 +21,6 @@ bool entry_exists(const std::filesystem::path& path) {
 bool is_real_folder(const std::filesystem::path& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool is_folder(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool has_operands(const CommandContext& context, const std::optional<Arguments>& arguments) {

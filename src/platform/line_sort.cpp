@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <queue>
 
+#include "platform/kway_merge.h"
 #include "platform/names.h"
 #include "platform/record_file.h"
 
@@ -143,22 +143,12 @@ std::vector<std::filesystem::path> LineSorter::merge_down(std::vector<std::files
 void LineSorter::merge(const std::vector<std::filesystem::path>& runs,
                        const std::function<void(std::string_view)>& emit) {
   std::vector<std::unique_ptr<LineReader>> readers;
-  std::vector<std::string> heads(runs.size());
-  auto later = [&heads](std::size_t a, std::size_t b) {
-    if (line_less(heads[b], heads[a])) return true;
-    return !line_less(heads[a], heads[b]) && b < a;
-  };
-  std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> queue(later);
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    readers.push_back(std::make_unique<LineReader>(runs[i]));
-    if (readers[i]->read_line(heads[i])) queue.push(i);
-  }
-  while (!queue.empty()) {
-    std::size_t next = queue.top();
-    queue.pop();
-    emit(heads[next]);
-    if (readers[next]->read_line(heads[next])) queue.push(next);
-  }
+  readers.reserve(runs.size());
+  for (const auto& run : runs)
+    readers.push_back(std::make_unique<LineReader>(run));
+  merge_sorted<std::string>(
+      readers.size(), [&](std::size_t i, std::string& line) { return readers[i]->read_line(line); },
+      line_less, [&](const std::string& line) { emit(line); });
 }
 
 }  // namespace docbase

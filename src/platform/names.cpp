@@ -110,7 +110,7 @@ bool is_inside(const std::filesystem::path& root, const std::filesystem::path& p
   auto real_path = std::filesystem::weakly_canonical(path, error);
   if (error) return false;
   auto root_text = real_root.native();
-  auto path_text = real_path.native();
+  const auto& path_text = real_path.native();
   if (path_text == root_text) return true;
   if (!root_text.empty() && root_text.back() != '/') root_text.push_back('/');
   return path_text.compare(0, root_text.size(), root_text) == 0;

@@ -6,11 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-#include "core/exit_status.h"
 
 namespace docbase {
 namespace {
@@ -86,13 +81,7 @@ class TextSource {
 
 }  // namespace
 
-WriteError::WriteError(std::string file, std::string reason)
-    : std::runtime_error("cannot write " + file + ": " + reason),
-      file_(std::move(file)),
-      reason_(std::move(reason)) {}
-
-ByteSource::ByteSource(const std::filesystem::path& path)
-    : fd_(path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+ByteSource::ByteSource(const std::filesystem::path& path) : fd_(open_for_reading(path)) {
   if (fd_ < 0) return;
   // Small files (id files come by the thousand) get a small buffer, uninitialised.
   struct stat info {};
@@ -169,20 +158,19 @@ std::string first_field(std::string_view line, std::size_t limit) {
   return value;
 }
 
-LineWriter::LineWriter(const std::filesystem::path& path, Mode mode) : name_(path.string()) {
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::kAppend ? O_APPEND : O_TRUNC);
-  fd_ = path.empty() ? -1 : ::open(path.c_str(), flags, 0644);
+LineWriter::LineWriter(const std::filesystem::path& path, Mode mode)
+    : name_(path.string()), fd_(open_for_writing(path, mode == Mode::kAppend)) {
   if (fd_ >= 0) buffer_.reserve(kWriteBuffer * 2);
 }
 
 LineWriter::~LineWriter() {
+  if (fd_ < 0) return;
   try {
-    close();
-  } catch (const WriteError& failure) {
-    // A destructor cannot pass the failure on; the run still ends at once.
-    std::fprintf(stderr, "%s\n", failure.what());
-    std::exit(kExitWriteFailed);
+    flush_buffer();
+  } catch (const WriteError&) {
+    return;  // the failed flush has closed the file
   }
+  ::close(fd_);
 }
 
 void LineWriter::write(std::string_view text) {
@@ -218,18 +206,13 @@ void LineWriter::write_record(std::span<const std::string> values) {
 }
 
 void LineWriter::flush_buffer() {
-  std::size_t done = 0;
-  while (done < buffer_.size()) {
-    ssize_t put = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      std::string reason = put < 0 ? std::strerror(errno) : "nothing could be written";
-      ::close(fd_);
-      fd_ = -1;
-      buffer_.clear();
-      throw WriteError(name_, reason);
-    }
-    done += static_cast<std::size_t>(put);
+  try {
+    write_fully(fd_, buffer_, name_);
+  } catch (const WriteError&) {
+    ::close(fd_);
+    fd_ = -1;
+    buffer_.clear();
+    throw;
   }
   buffer_.clear();
 }
@@ -237,9 +220,9 @@ void LineWriter::flush_buffer() {
 void LineWriter::close() {
   if (fd_ < 0) return;
   flush_buffer();
-  int result = ::close(fd_);
+  int fd = fd_;
   fd_ = -1;
-  if (result != 0 && errno != EINTR) throw WriteError(name_, std::strerror(errno));
+  close_written(fd, name_);
 }
 
 }  // namespace docbase

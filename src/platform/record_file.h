@@ -4,24 +4,13 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_io.h"
+
 namespace docbase {
-
-// A write that failed after its file was opened: the run cannot go on.
-class WriteError : public std::runtime_error {
- public:
-  WriteError(std::string file, std::string reason);
-  const std::string& file() const { return file_; }
-  const std::string& reason() const { return reason_; }
-
- private:
-  std::string file_;
-  std::string reason_;
-};
 
 // Buffered bytes of one file; a file that cannot be opened reads as empty.
 class ByteSource {
@@ -101,13 +90,14 @@ class RecordReader {
 // The first field of a typed line, by the record reading rules, cut after limit bytes.
 std::string first_field(std::string_view line, std::size_t limit = 4096);
 
-// Buffered output ended by CR LF per line. A file that cannot be opened
-// swallows what is written; a write that fails later throws WriteError.
+// Buffered output ended by CR LF per line, failures handled as file_io.h
+// decides. The program closes every writer it fills, so that a failure of
+// its last write is reported; the destructor of a writer left open flushes
+// and closes it without a word.
 class LineWriter {
  public:
   enum class Mode { kCreate, kAppend };
   explicit LineWriter(const std::filesystem::path& path, Mode mode = Mode::kCreate);
-  // Closes the file; a failure there ends the process with the write-failure status.
   ~LineWriter();
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;

@@ -8,6 +8,7 @@
 #include "platform/command_line.h"
 #include "platform/command_output.h"
 #include "platform/commands.h"
+#include "platform/file_io.h"
 #include "platform/folder_entries.h"
 #include "platform/wildcards.h"
 
@@ -59,11 +60,6 @@ Builtin find_builtin(std::string_view word) {
   return nullptr;
 }
 
-bool is_folder(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // The parts of "for %i in (SET) do COMMAND".
 struct ForLoop {
   std::string variable;
@@ -101,19 +97,26 @@ std::string replace_all(std::string text, std::string_view variable, std::string
 
 }  // namespace
 
-Shell::Shell(std::filesystem::path root, Console& console)
-    : Shell(std::move(root), console, kSortRunBytes) {}
+Shell::Shell(const std::filesystem::path& root, Console& console)
+    : Shell(root, console, kSortRunBytes) {}
 
-Shell::Shell(std::filesystem::path root, Console& console, std::size_t sort_run_bytes)
+Shell::Shell(const std::filesystem::path& root, Console& console, std::size_t sort_run_bytes)
     : root_(listing_root(root)), console_(console), sort_run_bytes_(sort_run_bytes) {}
 
-void Shell::run(std::string_view command_line) {
+int Shell::run(std::string_view command_line) {
+  errors_ = 0;
   auto command = parse_command_line(command_line);
   if (!command) {
-    console_.error("The syntax of the command is incorrect.");
-    return;
+    error("The syntax of the command is incorrect.");
+  } else {
+    execute(*command);
   }
-  execute(*command);
+  return errors_ == 0 ? 0 : 1;
+}
+
+void Shell::error(std::string_view message) {
+  console_.error(message);
+  ++errors_;
 }
 
 void Shell::execute(const CommandLine& command) {
@@ -128,7 +131,7 @@ void Shell::execute(const CommandLine& command) {
 
 void Shell::run_cmd(const CommandLine& command) {
   if (command.words.size() < 2 || !same_word(command.words[1], "/c")) {
-    console_.error("The syntax of the command is incorrect.");
+    error("The syntax of the command is incorrect.");
     return;
   }
   CommandLine rest{{command.words.begin() + 2, command.words.end()}, command.redirections};
@@ -141,7 +144,7 @@ void Shell::run_cmd(const CommandLine& command) {
 void Shell::run_for(const CommandLine& command) {
   auto loop = parse_for(command.words);
   if (!loop) {
-    console_.error("The syntax of the command is incorrect.");
+    error("The syntax of the command is incorrect.");
     return;
   }
   std::vector<std::string> values;
@@ -175,16 +178,16 @@ void Shell::run_builtin(const CommandLine& command) {
   if (!command.words.empty()) {
     builtin = find_builtin(command.words.front());
     if (builtin == nullptr) {
-      console_.error("'" + command.words.front() +
-                     "' is not recognized as an internal or external command,");
-      console_.error("operable program or batch file.");
+      error("'" + command.words.front() +
+            "' is not recognized as an internal or external command,");
+      error("operable program or batch file.");
       return;
     }
   }
   std::unique_ptr<CommandOutput> out = open_output(command.redirections);
   if (!out) return;
   if (builtin != nullptr) {
-    CommandContext context{root_, console_, *out, sort_run_bytes_};
+    CommandContext context{root_, console_, *out, sort_run_bytes_, errors_};
     builtin(context, std::span<const std::string>(command.words).subspan(1));
   }
   out->close();
@@ -197,14 +200,14 @@ std::unique_ptr<CommandOutput> Shell::open_output(const std::vector<Redirection>
   for (const Redirection& redirection : redirections) {
     auto path = resolve_name(root_, redirection.target, Access::kWrite);
     if (!path) {
-      console_.error("Access is denied.");
+      error("Access is denied.");
       return nullptr;
     }
     if (out) out->close();
     out = std::make_unique<CommandOutput>(*path, redirection.append);
     if (!out->is_open()) {
-      console_.error(is_folder(path->parent_path()) ? "Access is denied."
-                                                    : "The system cannot find the path specified.");
+      error(is_folder(path->parent_path()) ? "Access is denied."
+                                           : "The system cannot find the path specified.");
       return nullptr;
     }
   }

@@ -25,9 +25,11 @@ class Shell {
   // them to temporary files.
   static constexpr std::size_t kSortRunBytes = std::size_t{32} << 20;
 
-  Shell(std::filesystem::path root, Console& console);
-  Shell(std::filesystem::path root, Console& console, std::size_t sort_run_bytes);
-  void run(std::string_view command_line);
+  Shell(const std::filesystem::path& root, Console& console);
+  Shell(const std::filesystem::path& root, Console& console, std::size_t sort_run_bytes);
+  // Carries out one command line; 0 when it showed no error message, 1 when
+  // it did (the original platform's error level, as far as the program needs it).
+  int run(std::string_view command_line);
   const std::filesystem::path& root() const { return root_; }
 
  private:
@@ -36,10 +38,12 @@ class Shell {
   void run_for(const CommandLine& command);
   void run_builtin(const CommandLine& command);
   std::unique_ptr<CommandOutput> open_output(const std::vector<Redirection>& redirections);
+  void error(std::string_view message);
 
   std::filesystem::path root_;
   Console& console_;
   std::size_t sort_run_bytes_;
+  int errors_ = 0;  // of the command line being carried out
 };
 
 }  // namespace docbase

@@ -80,9 +80,16 @@ void findstr_in_file(CommandContext& context, TextMatcher& matcher, const std::s
     return;
   }
   std::string line;
+  std::string named;
   while (reader.read_line(line)) {
     if (!matcher.matches(line)) continue;
-    context.out.write_line(name_lines ? name + ":" + line : line);
+    if (!name_lines) {
+      context.out.write_line(line);
+      continue;
+    }
+    named = name;
+    named.append(":").append(line);
+    context.out.write_line(named);
   }
 }
 

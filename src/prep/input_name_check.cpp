@@ -35,6 +35,13 @@ void rename_copy(const std::filesystem::path& folder, const std::string& from,
   std::filesystem::rename(folder / from, folder / to, error);
 }
 
+// stem, "_", the number and the extension: "notes_2.txt".
+std::string numbered_name(std::string_view stem, int number, std::string_view extension) {
+  std::string name(stem);
+  name.append("_").append(std::to_string(number)).append(extension);
+  return name;
+}
+
 }  // namespace
 
 bool is_carriable_name(std::string_view name) {
@@ -54,7 +61,7 @@ std::string free_copy_name(std::string_view safe, const std::set<std::string>& t
   std::string extension(safe.substr(at));
   std::string name = stem + extension;
   for (int number = 2; taken_bases.contains(page_base(name)); ++number)
-    name = stem + "_" + std::to_string(number) + extension;
+    name = numbered_name(stem, number, extension);
   return name;
 }
 

@@ -65,7 +65,7 @@ void remove_previous_outputs(RunState& run) {
 
 void make_output_folders(RunState& run) {
   run.shell("md htm_in > out_null.list");
-  run.shell("md htm_out > out_null.list");
+  bool made_anew = run.shell("md htm_out > out_null.list") == 0;
   FullProbe found = probe_folders_full(run, "htm_in", "htm_out");
   if (!found.first || !found.second) {
     end_for_missing_folder(run, 42, "subfolders htm_in, htm_out must be created");
@@ -74,7 +74,8 @@ void make_output_folders(RunState& run) {
   // document base, which would then pass for this run's.
   std::filesystem::path out = run.file("htm_out");
   if (out.empty()) end_for_missing_folder(run, 42, "subfolder htm_out leads outside");
-  if (!list_folder(out).empty()) {
+  // A folder just made is empty; one that was there already may not be.
+  if (!made_anew && !list_folder(out).empty()) {
     end_for_missing_folder(run, 42, "subfolder htm_out still holds files that cannot be deleted");
   }
   if (auto reason = unwritable_reason(out)) {

@@ -37,6 +37,7 @@ class PageCutter {
       for (const LineWord& word : words_)
         write_word(trace, page_name, line_number, word);
     }
+    trace.close();
   }
 
  private:

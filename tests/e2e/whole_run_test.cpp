@@ -117,7 +117,9 @@ std::string first_difference(std::string_view actual, std::string_view expected)
     std::string got = i < a.size() ? a[i] : "(end of file)";
     std::string want = i < e.size() ? e[i] : "(end of file)";
     if (got != want) {
-      return "line " + std::to_string(i + 1) + "\n  actual:   " + got + "\n  expected: " + want;
+      std::string report = "line " + std::to_string(i + 1);
+      report.append("\n  actual:   ").append(got).append("\n  expected: ").append(want);
+      return report;
     }
   }
   return "the same lines, with other line ends";

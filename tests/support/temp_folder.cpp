@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -17,6 +19,10 @@ TempFolder::TempFolder(std::string_view stem) {
 }
 
 TempFolder::~TempFolder() {
+  if (const char* keep = std::getenv("DOCBASE_KEEP_TEMP"); keep != nullptr && *keep == '1') {
+    std::fprintf(stderr, "kept %s\n", path_.c_str());
+    return;
+  }
   std::error_code error;
   std::filesystem::remove_all(path_, error);
 }

@@ -5,7 +5,9 @@
 
 namespace docbase {
 
-// A fresh folder under the system's temporary folder, removed at the end of the test.
+// A fresh folder under the system's temporary folder, removed at the end of
+// the test, pass or fail; with DOCBASE_KEEP_TEMP=1 in the environment it is
+// kept for inspection and its path printed.
 class TempFolder {
  public:
   explicit TempFolder(std::string_view stem = "docbase");

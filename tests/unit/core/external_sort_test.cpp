@@ -154,6 +154,7 @@ std::vector<std::string> merge_pass(const std::vector<std::vector<std::string>>&
   std::vector<std::size_t> next(m, 1);
   std::vector<bool> exhausted(m, false);
   std::vector<std::string> heads;
+  heads.reserve(m);
   for (const auto& file : files)
     heads.push_back(file[0]);
   std::vector<std::string> output;

@@ -29,10 +29,10 @@ std::string index_fixture(const std::string& name) {
 }
 
 std::string masked_clock(std::string page) {
-  static const std::regex date(R"(Date \(mm-dd-yy\) = \d\d-\d\d-\d\d\d\d<br>\r\n)");
-  static const std::regex time(R"(Time \(h:m:s\)    = \d\d:\d\d:\d\d<br>\r\n)");
-  page = std::regex_replace(page, date, "Date (mm-dd-yy) = MM-DD-YYYY<br>\r\n");
-  return std::regex_replace(page, time, "Time (h:m:s)    = hh:mm:ss<br>\r\n");
+  static const std::regex kDate(R"(Date \(mm-dd-yy\) = \d\d-\d\d-\d\d\d\d<br>\r\n)");
+  static const std::regex kTime(R"(Time \(h:m:s\)    = \d\d:\d\d:\d\d<br>\r\n)");
+  page = std::regex_replace(page, kDate, "Date (mm-dd-yy) = MM-DD-YYYY<br>\r\n");
+  return std::regex_replace(page, kTime, "Time (h:m:s)    = hh:mm:ss<br>\r\n");
 }
 
 std::string between(std::string_view text, std::string_view from, std::string_view to) {

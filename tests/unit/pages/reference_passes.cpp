@@ -110,9 +110,8 @@ void reference_write_group_word_files(RunState& run) {
     }
     by_page.close();
     by_word.close();
-    std::string n = std::to_string(group);
-    run.shell("sort wrd_11_" + n + ".txt /o wrd_12_" + n + ".txt");
-    run.shell("sort wrd_13_" + n + ".txt /o wrd_14_" + n + ".txt");
+    run.shell("sort " + group_name("wrd_11_", group) + " /o " + group_name("wrd_12_", group));
+    run.shell("sort " + group_name("wrd_13_", group) + " /o " + group_name("wrd_14_", group));
   }
 }
 

@@ -14,6 +14,7 @@ std::vector<std::string> read_fields(const TempFolder& folder, std::string_view 
   folder.write("r.txt", bytes);
   RecordReader reader(folder.path() / "r.txt");
   std::vector<std::string> fields;
+  fields.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
     fields.push_back(reader.read_field());
   return fields;

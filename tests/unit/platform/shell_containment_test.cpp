@@ -13,41 +13,41 @@ const char* const kNoneCopied = "        0 file(s) copied.\n";
 class ContainmentTest : public ::testing::Test {
  protected:
   ContainmentTest() {
-    std::filesystem::create_directory(work_);
-    std::filesystem::create_directory(outside_);
-    parent_.write("secret.txt", "secret");
-    parent_.write("outside/victim.txt", "victim");
-    parent_.write("work/a.txt", "a");
-    std::filesystem::create_directory(work_ / "txt_wrk");
-    std::filesystem::create_directory_symlink(outside_, work_ / "txt_in");
-    std::filesystem::create_directory_symlink(outside_, work_ / "link");
-    std::filesystem::create_symlink(outside_ / "victim.txt", work_ / "txt_wrk" / "victim.txt");
+    std::filesystem::create_directory(work);
+    std::filesystem::create_directory(outside);
+    parent.write("secret.txt", "secret");
+    parent.write("outside/victim.txt", "victim");
+    parent.write("work/a.txt", "a");
+    std::filesystem::create_directory(work / "txt_wrk");
+    std::filesystem::create_directory_symlink(outside, work / "txt_in");
+    std::filesystem::create_directory_symlink(outside, work / "link");
+    std::filesystem::create_symlink(outside / "victim.txt", work / "txt_wrk" / "victim.txt");
   }
 
   ConsoleText run(std::string_view line) {
-    shell_.run(line);
-    console_.flush();
-    return {out_.take(), err_.take()};
+    shell.run(line);
+    console.flush();
+    return {out.take(), err.take()};
   }
 
   void expect_outside_untouched() {
-    EXPECT_EQ(parent_.read("secret.txt"), "secret");
-    EXPECT_EQ(parent_.read("outside/victim.txt"), "victim");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside_),
+    EXPECT_EQ(parent.read("secret.txt"), "secret");
+    EXPECT_EQ(parent.read("outside/victim.txt"), "victim");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside),
                             std::filesystem::directory_iterator()),
               1);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(parent_.path()),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(parent.path()),
                             std::filesystem::directory_iterator()),
               3);
   }
 
-  TempFolder parent_{"Containment"};
-  std::filesystem::path work_ = parent_.path() / "work";
-  std::filesystem::path outside_ = parent_.path() / "outside";
-  CapturedStream out_;
-  CapturedStream err_;
-  Console console_{-1, out_.get(), err_.get()};
-  Shell shell_{work_, console_};
+  TempFolder parent{"Containment"};
+  std::filesystem::path work = parent.path() / "work";
+  std::filesystem::path outside = parent.path() / "outside";
+  CapturedStream out;
+  CapturedStream err;
+  Console console{-1, out.get(), err.get()};
+  Shell shell{work, console};
 };
 
 TEST_F(ContainmentTest, RefusesToWriteOrDeleteOutside) {
@@ -56,10 +56,10 @@ TEST_F(ContainmentTest, RefusesToWriteOrDeleteOutside) {
     std::string out;
     std::string err;
   };
-  const std::string outside_file = (outside_ / "victim.txt").string();
+  const std::string outside_file = (outside / "victim.txt").string();
   const std::vector<Case> cases = {
       {"copy a.txt ..\\secret.txt", kNoneCopied, kDenied},
-      {"copy a.txt " + parent_.path().string() + "/new.txt", kNoneCopied, kDenied},
+      {"copy a.txt " + parent.path().string() + "/new.txt", kNoneCopied, kDenied},
       {"copy a.txt " + outside_file, kNoneCopied, kDenied},
       {"copy a.txt C:\\x.txt", kNoneCopied, kDenied},
       {"copy a.txt \\x.txt", kNoneCopied, kDenied},
@@ -99,8 +99,8 @@ TEST_F(ContainmentTest, ReadsThroughALink) {
   EXPECT_EQ(run("copy txt_in\\*.txt txt_wrk\\").err, kDenied);  // onto the link leading out
   run("del /q txt_wrk\\victim.txt");
   EXPECT_EQ(run("copy txt_in\\*.txt txt_wrk\\").err, "");
-  EXPECT_EQ(parent_.read("work/txt_wrk/victim.txt"), "victim");
-  EXPECT_FALSE(std::filesystem::is_symlink(work_ / "txt_wrk" / "victim.txt"));
+  EXPECT_EQ(parent.read("work/txt_wrk/victim.txt"), "victim");
+  EXPECT_FALSE(std::filesystem::is_symlink(work / "txt_wrk" / "victim.txt"));
   expect_outside_untouched();
 }
 

@@ -21,6 +21,7 @@ struct ExpectedWord {
 
 std::vector<ExpectedWord> words_of(const std::vector<LineWord>& words) {
   std::vector<ExpectedWord> found;
+  found.reserve(words.size());
   for (const LineWord& word : words)
     found.push_back({word.text, word.position});
   return found;
@@ -181,7 +182,8 @@ LiteralScan scan_literally(const std::string& line, bool carry) {
     if (listed(ends, i)) e = i;
     if (is_blank) {
       b = i;
-      if (t == 0 && e == 0) {
+      // One branch per row of the cutting table, as the table has them.
+      if (t == 0 && e == 0) {  // NOLINT(bugprone-branch-clone)
         cut(i, p + 1, i - 1);
       } else if (t < e && p < t) {
         cut(i, e + 1, i - 1);
