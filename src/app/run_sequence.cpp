@@ -1,6 +1,5 @@
 #include "app/run_sequence.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -11,16 +10,16 @@
 #include "app/tool_checks.h"
 #include "index/all_words_index.h"
 #include "index/publication.h"
-#include "pages/group_word_files.h"
+#include "index/word_index_pages.h"
 #include "pages/next_word_pages.h"
 #include "pages/page_groups.h"
 #include "prep/input_naming.h"
 #include "prep/page_conversion.h"
 #include "prep/working_folders.h"
 #include "words/advertising_page.h"
-#include "words/page_preparation.h"
+#include "words/page_list.h"
 #include "words/word_extraction.h"
-#include "words/word_numbering.h"
+#include "words/word_ids.h"
 
 namespace docbase {
 namespace {
@@ -49,17 +48,16 @@ constexpr RunStep kSteps[] = {
     {"presentation parameters", settle_presentation_parameters},
     {"advertising page", write_advertising_page},
     // The first progress line stands after an empty line.
-    {"page preparation", prepare_pages, {{{"\nprocessed 1%"}}}},
+    {"page list", list_pages, {{{"\nprocessed 1%"}}}},
     {"word extraction", extract_words, {{{"processed 10%"}}}},
-    {"key words", sort_key_words, {{{"processed 20%"}}}},
-    {"word numbering", number_words, {{{"processed 30%"}}}},
+    {"word ids", number_key_words, {{{"processed 20%"}}}},
+    {"next word pages", [](RunState& run) { sort_next_word_pages(run); }, {{{"processed 30%"}}}},
     {"page groups", form_page_groups, {{{"processed 40%"}}}},
-    {"group word files", write_group_word_files},
-    {"next word pages", find_next_word_pages, {{{"processed 50%"}}}},
     {"wrd_24 folder", copy_to_wrd_24_folder},
+    {"word index pages", [](RunState& run) { write_word_index_pages(run); }, {{{"processed 50%"}}}},
     {"group pass", write_groups, {{{"processed 60%"}}}},
     {"all-words sort",
-     sort_all_words,
+     [](RunState& run) { sort_all_words(run); },
      {{{"processed 70%"}, {"processed 80%", more_than_two_index_records}}}},
     {"all-words index", write_all_words_page, {{{"processed 90%"}}}},
     {"publication", publish_and_clean_up, {{{"processed 100%"}}}},
@@ -79,18 +77,29 @@ void print_milestones(RunState& run, const RunStep& step) {
     if (milestone.reached != nullptr && !milestone.reached(run)) continue;
     run.console.print_line(milestone.line);
   }
+  // A progress line is seen when it is reached, wherever the output goes.
+  run.console.flush();
 }
 
-void run_sequence(RunState& run, std::string_view last) {
-  std::span<const RunStep> steps = run_steps();
-  auto end = last.empty() ? steps.end()
-                          : std::find_if(steps.begin(), steps.end(),
-                                         [last](const RunStep& step) { return step.name == last; });
-  if (end == steps.end() && !last.empty()) {
-    throw std::invalid_argument("no step named " + std::string(last));
+namespace {
+
+// The step of that name; the end when name is empty.
+const RunStep* step_named(std::span<const RunStep> steps, std::string_view name) {
+  if (name.empty()) return steps.data() + steps.size();
+  for (const RunStep& step : steps) {
+    if (step.name == name) return &step;
   }
-  if (end != steps.end()) ++end;
-  for (auto step = steps.begin(); step != end; ++step) {
+  throw std::invalid_argument("no step named " + std::string(name));
+}
+
+}  // namespace
+
+void run_sequence(RunState& run, std::string_view last, std::string_view first) {
+  std::span<const RunStep> steps = run_steps();
+  const RunStep* end = step_named(steps, last);
+  if (!last.empty()) ++end;
+  const RunStep* begin = first.empty() ? steps.data() : step_named(steps, first);
+  for (const RunStep* step = begin; step < end; ++step) {
     step->run(run);
     print_milestones(run, *step);
   }

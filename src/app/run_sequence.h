@@ -27,10 +27,11 @@ std::span<const RunStep> run_steps();
 // Prints the milestones of a step that has just been done.
 void print_milestones(RunState& run, const RunStep& step);
 
-// Runs the steps in order, each followed by its milestones, up to and
-// including the step named last (every step when last is empty). Ends by
-// returning after the final prompt, or by throwing RunEnd. An unknown name
-// throws std::invalid_argument before any step runs.
-void run_sequence(RunState& run, std::string_view last = {});
+// Runs the steps in order, each followed by its milestones, from the step
+// named first up to and including the step named last (from the first step,
+// to the last step, when a name is empty). Ends by returning after the final
+// prompt, or by throwing RunEnd. An unknown name throws
+// std::invalid_argument before any step runs.
+void run_sequence(RunState& run, std::string_view last = {}, std::string_view first = {});
 
 }  // namespace docbase

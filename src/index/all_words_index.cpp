@@ -1,128 +1,155 @@
 #include "index/all_words_index.h"
 
-#include <charconv>
+#include <algorithm>
 #include <string>
 #include <unordered_map>
-#include <utility>
+#include <vector>
 
-#include "core/external_sort.h"
-#include "index/id_line_counts.h"
+#include "core/field_order.h"
+#include "core/word_id_mentions.h"
+#include "core/work_files.h"
 #include "index/page_pieces.h"
-#include "index/record_runs.h"
+#include "platform/binary_file.h"
 #include "platform/record_file.h"
 
 namespace docbase {
 namespace {
 
-// Fields of wrd_16.txt.
-enum Field { kWordId, kGroup, kPage, kLine, kPosition, kWord, kOccurrence, kFieldCount };
-using WordRun = RecordRun<kFieldCount>;
+struct GroupWord {
+  std::uint64_t word_id;
+  std::uint64_t group;
+  std::uint64_t key;
+  std::uint64_t count;
+};
 
-std::string without_blanks(std::string_view text) {
-  std::string kept;
-  for (char c : text) {
-    if (c != ' ') kept.push_back(c);
-  }
-  return kept;
+bool by_word_id_and_group(const GroupWord& a, const GroupWord& b) {
+  if (a.word_id != b.word_id) return word_id_less(a.word_id, b.word_id);
+  return padded_less(a.group, b.group, kGroupWidth, ' ');
 }
 
-// The group's word file, named by the group number field without its blanks.
-std::string group_word_file(std::string_view group_field) {
-  return "wrd_11_" + without_blanks(group_field) + ".txt";
-}
-
-// The group number field read as a number, as the links show it.
-std::string group_link_number(std::string_view group_field) {
-  std::string digits = without_blanks(group_field);
-  long long number = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  return std::to_string(number);
-}
-
-// How often each word occurs in each group: the number of lines of the
-// group's word file that contain the word id, counted for all words of a
-// group in one pass over its file.
-class GroupCounts {
+// Lines of a group's word list that hold a word id without being that
+// word's own lines: a word that holds the id, or a longer word id that
+// begins with it.
+class ForeignMentions {
  public:
-  void want(const WordRun& run) {
-    groups_[group_word_file(run.first[kGroup])].counts.want(run.first[kWordId]);
+  void add(std::uint64_t word_id, std::uint64_t group, std::uint64_t lines) {
+    counts_[Slot{word_id, group}] += lines;
   }
-
-  void count(RunState& run) {
-    for (auto& [name, group] : groups_)
-      group.readable = group.counts.count_lines_of(run.file(name));
-  }
-
-  // Empty when the group's word file cannot be read: no count line is written then.
-  std::string count_text(const WordRun& run) const {
-    auto found = groups_.find(group_word_file(run.first[kGroup]));
-    if (found == groups_.end() || !found->second.readable) return {};
-    return std::to_string(found->second.counts.count(run.first[kWordId]));
+  std::uint64_t lines(std::uint64_t word_id, std::uint64_t group) const {
+    auto found = counts_.find(Slot{word_id, group});
+    return found == counts_.end() ? 0 : found->second;
   }
 
  private:
-  struct GroupFile {
-    IdLineCounts counts;
-    bool readable = false;
+  struct Slot {
+    std::uint64_t word_id;
+    std::uint64_t group;
+    bool operator==(const Slot&) const = default;
   };
-  std::unordered_map<std::string, GroupFile> groups_;
+  struct SlotHash {
+    std::size_t operator()(const Slot& slot) const {
+      return std::hash<std::uint64_t>{}(slot.word_id * 0x9e3779b97f4a7c15ULL ^ slot.group);
+    }
+  };
+  std::unordered_map<Slot, std::uint64_t, SlotHash> counts_;
 };
 
-// The words each group's count is wanted for, and the number of records.
-long long survey_words(RunState& run, GroupCounts* counts) {
-  RecordRuns<kFieldCount> runs(run.file("wrd_16.txt"), kWordId, kGroup);
-  WordRun word_run;
-  long long records = 0;
-  while (runs.next(word_run)) {
-    records += word_run.count;
-    if (counts != nullptr) counts->want(word_run);
+// The word ids in the text of a word id: itself and, from the
+// hundred-millionth on, the shorter ids its digits begin with.
+std::vector<std::uint64_t> ids_in_word_id(std::uint64_t word_id) {
+  std::string text;
+  append_word_id(text, word_id);
+  std::vector<std::uint64_t> ids;
+  word_ids_in(text, ids);
+  return ids;
+}
+
+ForeignMentions count_foreign_mentions(RunState& run) {
+  ForeignMentions mentions;
+  std::vector<std::uint64_t> ids = load_word_ids(run.own_file(kWordIdsFile));
+  std::vector<std::uint64_t> groups = load_page_groups(run.own_file(kGroupsFile), run.page_count);
+  {
+    BinaryReader in(run.own_file(kMentionsFile));
+    MentionRecord mention;
+    while (read_record(in, mention)) {
+      std::vector<std::uint64_t> own = ids_in_word_id(ids[mention.key]);
+      for (std::uint64_t id : mention.ids) {
+        if (std::find(own.begin(), own.end(), id) == own.end())
+          mentions.add(id, groups[mention.page], 1);
+      }
+    }
   }
-  return records;
+  // Every line of a word whose id holds a shorter id holds that one too.
+  BinaryReader in(run.own_file(kGroupWordsSortedFile));
+  GroupWordRecord word;
+  while (read_record(in, word)) {
+    if (word.word_id < 100'000'000) continue;
+    for (std::uint64_t id : ids_in_word_id(word.word_id)) {
+      if (id != word.word_id) mentions.add(id, word.group, word.count);
+    }
+  }
+  return mentions;
 }
 
-void write_group_link(LineWriter& page, const WordRun& run, const std::string& count) {
-  const std::string& id = run.first[kWordId];
-  std::string group = group_link_number(run.first[kGroup]);
-  page.write_line("&nbsp;&nbsp;<a href=\"i_" + group + ".htm#" + id + "\" id=\"" + id + "\">(i_" +
-                  group + ",&nbsp;&nbsp;" + count + ")</a>");
+void write_link(LineWriter& page, const GroupWordRecord& word, const std::string* count) {
+  std::string line = "&nbsp;&nbsp;<a href=\"i_";
+  line.append(std::to_string(word.group)).append(".htm#");
+  append_word_id(line, word.word_id);
+  line.append("\" id=\"");
+  append_word_id(line, word.word_id);
+  line.append("\">(i_").append(std::to_string(word.group));
+  if (count != nullptr) line.append(",&nbsp;&nbsp;").append(*count);
+  line.append(")</a>");
+  page.write_line(line);
 }
 
-void write_last_group_link(LineWriter& page, const WordRun& run) {
-  const std::string& id = run.first[kWordId];
-  std::string group = group_link_number(run.first[kGroup]);
-  page.write_line("&nbsp;&nbsp;<a href=\"i_" + group + ".htm#" + id + "\" id=\"" + id + "\">(i_" +
-                  group + ")</a>");
-}
-
-void write_words(LineWriter& page, RunState& run, const GroupCounts& counts) {
-  RecordRuns<kFieldCount> runs(run.file("wrd_16.txt"), kWordId, kGroup);
-  WordRun current;
-  runs.next(current);
-  page.write_line(current.first[kWord]);
-  WordRun next;
-  while (runs.next(next)) {
-    write_group_link(page, current, counts.count_text(current));
-    if (next.first[kWordId] != current.first[kWordId]) {
+void write_words(LineWriter& page, RunState& run) {
+  ForeignMentions mentions = count_foreign_mentions(run);
+  BinaryReader in(run.own_file(kGroupWordsSortedFile));
+  GroupWordRecord current;
+  if (!read_record(in, current)) {
+    // Nothing indexed: an empty word and a last link without a group.
+    page.write_line("");
+    page.write_line("&nbsp;&nbsp;<a href=\"i_0.htm#\" id=\"\">(i_0)</a>");
+    return;
+  }
+  page.write_line(current.first_spelling);
+  GroupWordRecord next;
+  while (read_record(in, next)) {
+    std::string count =
+        std::to_string(current.count + mentions.lines(current.word_id, current.group));
+    write_link(page, current, &count);
+    if (next.word_id != current.word_id) {
       page.write_line("<br>");
-      page.write_line(next.first[kWord]);
+      page.write_line(next.first_spelling);
     }
     std::swap(current, next);
   }
   // The very last link goes without a count.
-  write_last_group_link(page, current);
+  write_link(page, current, nullptr);
 }
 
 }  // namespace
 
-void sort_all_words(RunState& run) {
-  external_sort(run, {"wrd_15.txt", "wrd_16.txt"});
-  run.index_records = survey_words(run, nullptr);
+void sort_all_words(RunState& run, const MergeLimits& limits) {
+  RecordSorter<GroupWord> sorter(run,
+                                 {std::string(kGroupWordsFile), std::string(kGroupWordsSortedFile)},
+                                 by_word_id_and_group, limits);
+  {
+    BinaryReader in(run.own_file(kGroupWordsFile));
+    GroupWordRecord word;
+    while (read_record(in, word))
+      sorter.add({word.word_id, word.group, word.key, word.count}, word.first_spelling);
+  }
+  BinaryWriter out(run.own_file(kGroupWordsSortedFile));
+  sorter.finish([&out](const GroupWord& word, std::string_view spelling) {
+    write_record(out, GroupWordRecord{word.word_id, word.group, word.key, word.count,
+                                      std::string(spelling)});
+  });
+  out.close();
 }
 
 void write_all_words_page(RunState& run) {
-  GroupCounts counts;
-  survey_words(run, &counts);
-  counts.count(run);
   LineWriter page(run.file("index.htm"));
   write_page_head(page, run, "<title>index of key words</title>");
   write_information_lines(page);
@@ -131,7 +158,7 @@ void write_all_words_page(RunState& run) {
   page.write_line("<br><br>");
   page.write_line("Use a combination of two keys (CTRL + F) to search.");
   page.write_line("<br><br>");
-  write_words(page, run, counts);
+  write_words(page, run);
   page.write_line("</body>");
   page.write_line("</html>");
   page.close();

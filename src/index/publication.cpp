@@ -12,28 +12,19 @@
 namespace docbase {
 namespace {
 
-// A name holding a blank is quoted, so that the copy takes it as one name.
-void copy_listed_pages(RunState& run) {
-  LineReader listing(run.file("dir_02.txt"));
-  std::string line;
-  while (listing.read_line(line)) {
-    std::string name = to_lower(line);
-    if (!contains(name, ".htm")) continue;
-    run.shell("copy " + command_name(trim_blanks(name)) + " htm_out\\ > out_null.list");
-  }
-}
-
 void fill_output_folder(RunState& run) {
   if (!probe_folder_short(run, "dir /b *. > dir_01.txt", "dir_01.txt", "htm_out")) {
     run.shell("md htm_out > out_null.list");
   }
   run.shell("dir > htm_out\\f_01.txt > out_null.list");
   run.shell("del /q htm_out\\*.* > out_null.list");
-  copy_listed_pages(run);
-  run.shell("copy files_list.htm htm_out\\ > out_null.list");
-  run.shell("copy i_*.htm htm_out\\ > out_null.list");
-  run.shell("copy index.htm htm_out\\ > out_null.list");
-  run.shell("copy s_*.htm htm_out\\ > out_null.list");
+  // The pages are moved, not copied: their copies in the working folder
+  // would only be deleted next.
+  run.shell("move page_*.htm htm_out\\ > out_null.list");
+  run.shell("move files_list.htm htm_out\\ > out_null.list");
+  run.shell("move i_*.htm htm_out\\ > out_null.list");
+  run.shell("move index.htm htm_out\\ > out_null.list");
+  run.shell("move s_*.htm htm_out\\ > out_null.list");
 }
 
 void delete_intermediate_files(RunState& run) {

@@ -1,8 +1,8 @@
 #include "index/search_page.h"
 
-#include <array>
 #include <string>
 
+#include "core/field_order.h"
 #include "core/highlight_script.h"
 #include "index/page_pieces.h"
 #include "index/search_phrase.h"
@@ -10,134 +10,123 @@
 #include "platform/record_file.h"
 
 namespace docbase {
-namespace {
 
-// Fields of wrd_12_[G].txt.
-enum Field { kPage, kLine, kPosition, kWord, kWordId, kOccurrence, kFieldCount };
-using SearchRecord = std::array<std::string, kFieldCount>;
-
-// The text of one search page, written a text line at a time: the words of
-// the current line wait in the pending line until a record of another line
-// comes, which writes them and the link block of their line.
-class SearchPageWriter {
- public:
-  SearchPageWriter(LineWriter& page, const RunState& run, long long group, RandomSource& random)
-      : page_(page), run_(run), random_(random), group_(std::to_string(group)) {}
-
-  void take(const SearchRecord& record) {
-    if (!started_) {
-      line_mark_ = record[kLine];
-      started_ = true;
-    }
-    if (record[kLine] == line_mark_) {
-      add_to_line(record);
-    } else {
-      begin_line(record);
-    }
-  }
-
-  void finish() { write_pending_line(); }
-
- private:
-  void add_to_line(const SearchRecord& record) {
-    pending_line_ += " <span id=\"" + anchor(record) + "\"><a href=\"" + index_link(record) +
-                     "\">" + record[kWord] + "</a></span>";
-    length_mark_ = phrase_words_.size();
-    add_phrase_word(record);
-  }
-
-  void begin_line(const SearchRecord& record) {
-    if (!had_line_change_) {
-      link_word_id_ = record[kWordId];
-      had_line_change_ = true;
-    }
-    write_pending_line();
-    pending_line_ = "<span id=\"" + anchor(record) + "\">" + record[kWord] +
-                    " &nbsp </span>&nbsp <a href=\"" + index_link(record) + "\">" + record[kWord] +
-                    "</a></span>";
-    page_.write_line("<a href=\"i_" + group_ + ".htm#" + link_word_id_ + "\">i_" + group_ + "</a>");
-    page_.write_line("&nbsp <a href=\"index.htm#" + link_word_id_ + "\">index</a>");
-    page_.write_line("&nbsp <a href=\"files_list.htm#" + record[kPage] + "\"> Content (" +
-                     record[kPage] + ")</a>");
-    link_word_id_ = record[kWordId];
-    write_search_links(search_phrase());
-    page_.write_line("<br><br>");
-    phrase_words_.clear();
-    word_count_ = 0;
-    add_phrase_word(record);
-    line_mark_ = record[kLine];
-  }
-
-  void write_search_links(const std::string& phrase) {
-    const std::string& destination = run_.destination_address;
-    if (!destination.empty()) {
-      page_.write_line("&nbsp <a href=\"" + search_address(phrase + " site:" + destination) +
-                       "\"> " + destination + "</a>");
-    }
-    const std::string& site = run_.target_site;
-    if (!site.empty()) {
-      page_.write_line("&nbsp <a href=\"" + search_address(phrase + " site:" + site) + "\"> " +
-                       site + "</a>");
-    }
-    page_.write_line("&nbsp <a href=\"" + search_address(phrase) + "\"> web_search </a>");
-  }
-
-  std::string search_phrase() {
-    if (word_count_ <= kLongestWholePhrase) return phrase_words_;
-    return random_phrase(phrase_words_, length_mark_, random_);
-  }
-
-  // A pending line holding the end of a page's markup is not shown.
-  void write_pending_line() {
-    if (contains(to_lower(pending_line_), "</html>")) return;
-    page_.write_line(pending_line_ + "<br>");
-  }
-
-  void add_phrase_word(const SearchRecord& record) {
-    phrase_words_ += trim_blanks(record[kWord]);
-    phrase_words_ += ' ';
-    ++word_count_;
-  }
-
-  std::string anchor(const SearchRecord& record) const {
-    return record[kWordId] + "_" + record[kOccurrence];
-  }
-  std::string index_link(const SearchRecord& record) const {
-    return "i_" + group_ + ".htm#" + record[kWordId];
-  }
-
-  LineWriter& page_;
-  const RunState& run_;
-  RandomSource& random_;
-  std::string group_;
-  bool started_ = false;
-  std::string pending_line_;
-  std::string line_mark_;
-  bool had_line_change_ = false;
-  std::string link_word_id_;
-  std::string phrase_words_;
-  long long word_count_ = 0;
-  std::size_t length_mark_ = 0;
-};
-
-}  // namespace
-
-void write_search_page(RunState& run, long long group, RandomSource& random) {
-  LineWriter page(run.file("s_" + std::to_string(group) + ".htm"));
-  write_page_head(page, run,
+SearchPage::SearchPage(RunState& run, long long group, RandomSource& random)
+    : run_(run),
+      random_(random),
+      group_(std::to_string(group)),
+      page_(run.file("s_" + group_ + ".htm")) {
+  write_page_head(page_, run,
                   "<title>search.htm, content (only words) from input *.htm files</title>");
-  write_highlight_script(page, run);
-  SearchPageWriter writer(page, run, group, random);
-  RecordReader records(run.file("wrd_12_" + std::to_string(group) + ".txt"));
-  SearchRecord record;
-  while (!records.at_end()) {
-    records.read_fields(record);
-    writer.take(record);
+  write_highlight_script(page_, run);
+}
+
+void SearchPage::take(const SearchOccurrence& occurrence) {
+  if (!started_) {
+    line_mark_ = occurrence.line;
+    started_ = true;
   }
-  writer.finish();
-  page.write_line("</body> <br>");
-  page.write_line("</html> <br>");
-  page.close();
+  if (occurrence.line == line_mark_) {
+    add_to_line(occurrence);
+  } else {
+    begin_line(occurrence);
+  }
+}
+
+void SearchPage::close() {
+  write_pending_line();
+  page_.write_line("</body> <br>");
+  page_.write_line("</html> <br>");
+  page_.close();
+}
+
+void SearchPage::add_to_line(const SearchOccurrence& occurrence) {
+  pending_line_.append(" <span id=\"");
+  append_anchor(pending_line_, occurrence);
+  pending_line_.append("\"><a href=\"");
+  append_index_link(pending_line_, occurrence.word_id);
+  pending_line_.append("\">").append(occurrence.word).append("</a></span>");
+  length_mark_ = phrase_words_.size();
+  add_phrase_word(occurrence);
+}
+
+void SearchPage::begin_line(const SearchOccurrence& occurrence) {
+  if (!had_line_change_) {
+    link_word_id_ = occurrence.word_id;
+    had_line_change_ = true;
+  }
+  write_pending_line();
+  pending_line_ = "<span id=\"";
+  append_anchor(pending_line_, occurrence);
+  pending_line_.append("\">").append(occurrence.word).append(" &nbsp </span>&nbsp <a href=\"");
+  append_index_link(pending_line_, occurrence.word_id);
+  pending_line_.append("\">").append(occurrence.word).append("</a></span>");
+  line_ = "<a href=\"";
+  append_index_link(line_, link_word_id_);
+  line_.append("\">i_").append(group_).append("</a>");
+  page_.write_line(line_);
+  line_ = "&nbsp <a href=\"index.htm#";
+  append_word_id(line_, link_word_id_);
+  line_.append("\">index</a>");
+  page_.write_line(line_);
+  line_ = "&nbsp <a href=\"files_list.htm#";
+  line_.append(occurrence.page).append("\"> Content (").append(occurrence.page).append(")</a>");
+  page_.write_line(line_);
+  link_word_id_ = occurrence.word_id;
+  write_search_links(search_phrase());
+  page_.write_line("<br><br>");
+  phrase_words_.clear();
+  word_count_ = 0;
+  add_phrase_word(occurrence);
+  line_mark_ = occurrence.line;
+}
+
+void SearchPage::write_search_links(const std::string& phrase) {
+  const std::string& destination = run_.destination_address;
+  if (!destination.empty()) {
+    line_ = "&nbsp <a href=\"";
+    line_.append(search_address(phrase + " site:" + destination)).append("\"> ");
+    line_.append(destination).append("</a>");
+    page_.write_line(line_);
+  }
+  const std::string& site = run_.target_site;
+  if (!site.empty()) {
+    line_ = "&nbsp <a href=\"";
+    line_.append(search_address(phrase + " site:" + site)).append("\"> ").append(site);
+    line_.append("</a>");
+    page_.write_line(line_);
+  }
+  line_ = "&nbsp <a href=\"";
+  line_.append(search_address(phrase)).append("\"> web_search </a>");
+  page_.write_line(line_);
+}
+
+std::string SearchPage::search_phrase() {
+  if (word_count_ <= kLongestWholePhrase) return phrase_words_;
+  return random_phrase(phrase_words_, length_mark_, random_);
+}
+
+// A pending line holding the end of a page's markup is not shown.
+void SearchPage::write_pending_line() {
+  if (contains(to_lower(pending_line_), "</html>")) return;
+  pending_line_.append("<br>");
+  page_.write_line(pending_line_);
+}
+
+void SearchPage::add_phrase_word(const SearchOccurrence& occurrence) {
+  phrase_words_ += trim_blanks(occurrence.word);
+  phrase_words_ += ' ';
+  ++word_count_;
+}
+
+void SearchPage::append_anchor(std::string& out, const SearchOccurrence& occurrence) const {
+  append_word_id(out, occurrence.word_id);
+  out.append("_").append(std::to_string(occurrence.occurrence));
+}
+
+void SearchPage::append_index_link(std::string& out, std::uint64_t word_id) const {
+  out.append("i_").append(group_).append(".htm#");
+  append_word_id(out, word_id);
 }
 
 }  // namespace docbase

@@ -1,11 +1,59 @@
 #pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "core/run_state.h"
 #include "platform/random.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 
-// Writes s_[G].htm for one group. The random source draws the search phrases
-// of long lines; the group pass hands the same one to every search page.
-void write_search_page(RunState& run, long long group, RandomSource& random);
+// A word occurrence as the search page lists it.
+struct SearchOccurrence {
+  std::string_view page;
+  std::uint64_t line = 0;
+  std::string_view word;
+  std::uint64_t word_id = 0;
+  std::uint64_t occurrence = 0;
+};
+
+// The search page of one group, s_[G].htm, fed the group's occurrences in
+// document order: the text of its pages reduced to their words, a text line
+// at a time. The words of the current line wait in the pending line until an
+// occurrence of another line comes, which writes them and the link block of
+// their line. The random source draws the search phrases of long lines; the
+// group pass hands the same one to every search page.
+class SearchPage {
+ public:
+  SearchPage(RunState& run, long long group, RandomSource& random);
+  void take(const SearchOccurrence& occurrence);
+  // The last line, without a link block, and the page's end.
+  void close();
+
+ private:
+  void add_to_line(const SearchOccurrence& occurrence);
+  void begin_line(const SearchOccurrence& occurrence);
+  void write_search_links(const std::string& phrase);
+  std::string search_phrase();
+  void write_pending_line();
+  void add_phrase_word(const SearchOccurrence& occurrence);
+  void append_anchor(std::string& out, const SearchOccurrence& occurrence) const;
+  void append_index_link(std::string& out, std::uint64_t word_id) const;
+
+  const RunState& run_;
+  RandomSource& random_;
+  std::string group_;
+  LineWriter page_;
+  bool started_ = false;
+  std::string pending_line_;
+  std::uint64_t line_mark_ = 0;
+  bool had_line_change_ = false;
+  std::uint64_t link_word_id_ = 0;
+  std::string phrase_words_;
+  long long word_count_ = 0;
+  std::size_t length_mark_ = 0;
+  std::string line_;
+};
 
 }  // namespace docbase

@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "core/highlight_script.h"
-#include "pages/file_names.h"
-#include "pages/numeric_value.h"
-#include "pages/word_span.h"
 #include "platform/bytes.h"
 
 namespace docbase {
@@ -13,13 +10,26 @@ namespace {
 
 // The bytes of line from column `from` up to, not including, column `to`
 // (columns count from 1); columns outside the line are clamped to it.
-std::string_view columns(std::string_view line, long long from, long long to) {
-  auto clamp = [&](long long column) {
-    return static_cast<std::size_t>(std::clamp<long long>(column - 1, 0, line.size()));
+std::string_view columns(std::string_view line, std::uint64_t from, std::uint64_t to) {
+  auto clamp = [&](std::uint64_t column) {
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(column, 1, line.size() + 1) - 1);
   };
   std::size_t start = clamp(from);
   std::size_t end = clamp(to);
   return end <= start ? std::string_view() : line.substr(start, end - start);
+}
+
+// Whether the lowered line holds "</body>".
+bool ends_body(std::string_view line) {
+  constexpr std::string_view kEnd = "</body>";
+  for (std::size_t at = line.find('<'); at != std::string_view::npos; at = line.find('<', at + 1)) {
+    if (line.size() - at < kEnd.size()) return false;
+    std::size_t i = 1;
+    while (i < kEnd.size() && to_lower(line[at + i]) == kEnd[i])
+      ++i;
+    if (i == kEnd.size()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -38,104 +48,71 @@ bool starts_body(std::string_view line) {
                      lowered.begin() + static_cast<long>(body), [](char c) { return c == ' '; });
 }
 
-std::string work_file_name(std::string_view page) {
-  return std::string(page.substr(0, page.find(".htm"))) + "_02.htm";
+void AnnotatedPageWriter::start_group(long long group) {
+  group_ = group;
+  group_started_ = false;
+  next_page_.clear();
 }
 
-AnnotatedPageWriter::AnnotatedPageWriter(RunState& run, long long group,
-                                         const Navigation& navigation,
-                                         const LastOccurrences& last_occurrences,
-                                         std::string& before_page)
-    : run_(run),
-      group_(group),
-      navigation_(navigation),
-      last_occurrences_(last_occurrences),
-      before_page_(before_page) {}
-
-void AnnotatedPageWriter::write(const OccurrenceRecord& record) {
-  long long line_number = numeric_value(record.line);
-  long long position = numeric_value(record.position);
-  if (!page_in_progress_) start_page(record.page);
-  if (record.page != page_ || line_number != lines_read_) finish_line();
-  if (record.page != page_) {
-    finish_page(PageEnd::kPageChange);
-    start_page(record.page);
-  }
-  read_on_to(line_number);
-  write_fragment_before(position);
-  write_occurrence(*work_, record, group_, run_.find_word, last_occurrences_);
-  // A word that begins inside the one before it must not move the end back,
-  // or the bytes between would be written twice.
-  long long end = position + static_cast<long long>(record.word.size());
-  word_end_ = word_end_ ? std::max(*word_end_, end) : end;
-}
-
-void AnnotatedPageWriter::finish() {
-  if (!page_in_progress_) return;
-  finish_line();
-  finish_page(PageEnd::kGroupEnd);
-}
-
-void AnnotatedPageWriter::start_page(const std::string& page) {
-  page_in_progress_ = true;
+void AnnotatedPageWriter::start_page(std::string_view page, const std::filesystem::path& file,
+                                     std::uint64_t last_word_line, bool last_of_group) {
   page_ = page;
-  page_lines_.emplace(made_file(run_, page));
-  work_name_ = work_file_name(page);
-  work_.emplace(made_file(run_, work_name_));
+  out_.emplace(file);
   lines_read_ = 0;
-  line_.clear();
-  word_end_.reset();
+  last_word_line_ = last_word_line;
+  group_ends_ = last_of_group;
   body_found_ = false;
+  // The group's first page is begun from an empty line in progress.
+  if (!group_started_) out_->write_line();
+  group_started_ = true;
 }
 
-void AnnotatedPageWriter::finish_line() {
-  work_->write_line(
-      columns(line_, word_end_.value_or(1), static_cast<long long>(line_.size()) + 1));
-}
-
-void AnnotatedPageWriter::finish_page(PageEnd end) {
-  std::string line;
-  while (page_lines_->read_line(line)) {
-    ++lines_read_;
-    if (contains(to_lower(line), "</body>")) write_bottom(end);
-    work_->write_line(line);
+void AnnotatedPageWriter::take_line(std::string_view line,
+                                    std::span<const PageOccurrence> occurrences) {
+  ++lines_read_;
+  LineWriter& out = *out_;
+  if (lines_read_ > last_word_line_) {
+    if (ends_body(line)) write_bottom(group_ends_);
+    out.write_line(line);
+    return;
   }
-  page_lines_.reset();
-  work_->close();
-  work_.reset();
-  page_in_progress_ = false;
-  run_.shell("copy " + work_name_ + " " + std::string(trim_blanks(page_)) + " > out_null.list");
-}
-
-void AnnotatedPageWriter::read_on_to(long long line_number) {
-  while (lines_read_ < line_number) {
-    line_ = page_lines_->read_line();
-    ++lines_read_;
-    word_end_.reset();
-    if (!body_found_ && starts_body(line_)) {
-      body_found_ = true;
-      write_top();
-    }
-    if (lines_read_ < line_number) work_->write_line(line_);
+  if (!body_found_ && starts_body(line)) {
+    body_found_ = true;
+    write_top();
   }
+  if (occurrences.empty()) {
+    out.write_line(line);
+    return;
+  }
+  std::optional<std::uint64_t> word_end;
+  for (const PageOccurrence& occurrence : occurrences) {
+    out.write_line(columns(line, word_end.value_or(1), occurrence.position));
+    write_occurrence(out, occurrence, group_, run_.find_word);
+    // A word that begins inside the one before it must not move the end back,
+    // or the bytes between would be written twice.
+    std::uint64_t end = occurrence.position + occurrence.word.size();
+    word_end = word_end ? std::max(*word_end, end) : end;
+  }
+  out.write_line(columns(line, *word_end, line.size() + 1));
 }
 
-void AnnotatedPageWriter::write_fragment_before(long long position) {
-  work_->write_line(columns(line_, word_end_.value_or(1), position));
+void AnnotatedPageWriter::finish_page() {
+  out_->close();
+  out_.reset();
 }
 
 void AnnotatedPageWriter::write_top() {
-  LineWriter& out = *work_;
+  LineWriter& out = *out_;
   write_highlight_script(out, run_);
   out.write_line("<br>");
   look_up();
   write_navigation_links(out, before_page_, next_page_, true);
 }
 
-void AnnotatedPageWriter::write_bottom(PageEnd end) {
-  work_->write_line("<br>");
-  if (end == PageEnd::kPageChange) look_up();
-  write_navigation_links(*work_, before_page_, next_page_, end == PageEnd::kGroupEnd);
+void AnnotatedPageWriter::write_bottom(bool group_ends) {
+  out_->write_line("<br>");
+  if (!group_ends) look_up();
+  write_navigation_links(*out_, before_page_, next_page_, group_ends);
 }
 
 void AnnotatedPageWriter::look_up() {

@@ -1,12 +1,14 @@
 #pragma once
+#include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/run_state.h"
-#include "pages/last_occurrences.h"
 #include "pages/navigation.h"
-#include "pages/occurrence_record.h"
+#include "pages/word_span.h"
 #include "platform/record_file.h"
 
 namespace docbase {
@@ -14,46 +16,46 @@ namespace docbase {
 // Whether a page line starts the page body (a "<body" tag, in any case).
 bool starts_body(std::string_view line);
 
-// The work file of a page: its name up to the first ".htm", then "_02.htm".
-std::string work_file_name(std::string_view page);
-
-// Rewrites the pages of one group, fed their occurrence records in order:
-// each page's lines are copied, its words cut out of their lines and written
-// as word spans, with the highlight script and the navigation links around
-// the body. A finished page's work file is copied over the page.
+// Writes the annotated pages of the groups, fed line by line: each page's
+// lines are copied, its indexed words cut out of their lines and written as
+// word spans, with the highlight script and the navigation links around the
+// body. The lines up to the last that holds a word are copied on the way to
+// the words (the body line found among them gets the script and the top
+// links before it); the lines after it finish the page (a line that ends the
+// body gets the bottom links before it).
 class AnnotatedPageWriter {
  public:
-  AnnotatedPageWriter(RunState& run, long long group, const Navigation& navigation,
-                      const LastOccurrences& last_occurrences, std::string& before_page);
-  void write(const OccurrenceRecord& record);
-  // The group's records have ended.
-  void finish();
+  // before_page is the Before page of the navigation links, carried from
+  // page to page and from group to group; empty until a lookup finds one.
+  AnnotatedPageWriter(const RunState& run, const Navigation& navigation, std::string& before_page)
+      : run_(run), navigation_(navigation), before_page_(before_page) {}
+
+  // A group begins: its first page begins with an empty line.
+  void start_group(long long group);
+  // last_word_line: the page's last line that holds a word; last_of_group:
+  // no further page of the group follows.
+  void start_page(std::string_view page, const std::filesystem::path& file,
+                  std::uint64_t last_word_line, bool last_of_group);
+  // The next line of the page, with its occurrences in document order.
+  void take_line(std::string_view line, std::span<const PageOccurrence> occurrences);
+  void finish_page();
 
  private:
-  enum class PageEnd { kPageChange, kGroupEnd };
-  void start_page(const std::string& page);
-  void finish_line();
-  void finish_page(PageEnd end);
-  void read_on_to(long long line_number);
-  void write_fragment_before(long long position);
   void write_top();
-  void write_bottom(PageEnd end);
+  void write_bottom(bool group_ends);
   void look_up();
 
-  RunState& run_;
-  long long group_;
+  const RunState& run_;
   const Navigation& navigation_;
-  const LastOccurrences& last_occurrences_;
   std::string& before_page_;
-  bool page_in_progress_ = false;
+  long long group_ = 0;
+  bool group_started_ = false;
   std::string page_;
-  std::optional<LineReader> page_lines_;
-  std::string work_name_;
-  std::optional<LineWriter> work_;
-  long long lines_read_ = 0;
-  std::string line_;
-  std::optional<long long> word_end_;
+  std::optional<LineWriter> out_;
+  std::uint64_t lines_read_ = 0;
+  std::uint64_t last_word_line_ = 0;
   bool body_found_ = false;
+  bool group_ends_ = false;
   std::string next_page_;
 };
 

@@ -4,11 +4,9 @@
 
 namespace docbase {
 
-Navigation::Navigation(const std::filesystem::path& sorted_pages) {
-  LineReader pages(sorted_pages);
-  std::string line;
-  while (pages.read_line(line)) {
-    lines_.push_back(to_lower(line));
+Navigation::Navigation(const std::vector<std::string>& sorted_pages) {
+  for (const std::string& page : sorted_pages) {
+    lines_.push_back(to_lower(page));
     first_line_.emplace(lines_.back(), lines_.size() - 1);
   }
 }

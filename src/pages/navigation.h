@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,12 +8,11 @@
 
 namespace docbase {
 
-// The Before and Next pages of every grouped page, from one read of
-// group_page_all_sort.txt (every line lower-cased); a lookup per page from
-// the file's start would read it once per page.
+// The Before and Next pages of every grouped page, from the list of the
+// grouped pages in order (every name lower-cased).
 class Navigation {
  public:
-  explicit Navigation(const std::filesystem::path& sorted_pages);
+  explicit Navigation(const std::vector<std::string>& sorted_pages);
   // For the first line equal to the page lower-cased: next becomes the line
   // after it (empty for the last line), before the line before it (kept for
   // the first line). A page the file does not list empties next and keeps before.

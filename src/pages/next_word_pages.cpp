@@ -1,65 +1,38 @@
 #include "pages/next_word_pages.h"
 
-#include <array>
-#include <string>
-
-#include "core/command_runner.h"
-#include "pages/file_names.h"
-#include "pages/id_files.h"
-#include "pages/next_word_page_table.h"
-#include "platform/record_file.h"
+#include "core/work_files.h"
+#include "platform/binary_file.h"
 
 namespace docbase {
 namespace {
 
-constexpr std::size_t kIdFileBuffer = std::size_t{32} << 20;
+struct NextPage {
+  std::uint64_t page;
+  std::uint64_t key;
+  std::uint64_t next_page;
+};
 
-// Fields of the wrd_12_[G].txt records.
-enum Wrd12 : std::size_t { kPage, kLine, kPosition, kWord, kWordId, kOccurrence, kFields };
-using Wrd12Record = std::array<std::string, kFields>;
-
-template <typename Visit>
-void for_each_record(const RunState& run, long long group, Visit visit) {
-  RecordReader records(run.file(group_file_name("wrd_12_", group)));
-  Wrd12Record record;
-  while (!records.at_end()) {
-    records.read_fields(record);
-    visit(record);
-  }
+bool by_page_and_key(const NextPage& a, const NextPage& b) {
+  return a.page != b.page ? a.page < b.page : a.key < b.key;
 }
 
 }  // namespace
 
-void find_next_word_pages(RunState& run) {
-  find_next_word_pages(run, kIdFileBuffer);
-}
-
-void find_next_word_pages(RunState& run, std::size_t buffer_bytes) {
-  NextWordPageTable table;
-  for (long long group = 1; group <= run.group_count; ++group) {
-    for_each_record(run, group, [&](const Wrd12Record& r) { table.need(r[kWordId], r[kPage]); });
+void sort_next_word_pages(RunState& run, const MergeLimits& limits) {
+  RecordSorter<NextPage> sorter(run,
+                                {std::string(kNextPagesFile), std::string(kNextPagesSortedFile)},
+                                by_page_and_key, limits);
+  {
+    BinaryReader in(run.own_file(kNextPagesFile));
+    NextPageRecord record;
+    while (read_record(in, record))
+      sorter.add({record.page, record.key, record.next_page});
   }
-  write_id_files(run, table.word_ids(), buffer_bytes);
-  table.find(run);
-  for (long long group = 1; group <= run.group_count; ++group) {
-    RecordWriter out(run.file(group_file_name("wrd_24_", group)));
-    for_each_record(run, group, [&](const Wrd12Record& r) {
-      out.write_record({r[kPage], r[kLine], r[kPosition], r[kWord], r[kWordId], r[kOccurrence],
-                        table.next(r[kWordId], r[kPage])});
-    });
-    out.close();
-  }
-}
-
-void copy_to_wrd_24_folder(RunState& run) {
-  if (probe_folder_short(run, "dir /b *.  > dir_01.txt", "dir_01.txt", "wrd_24")) {
-    run.shell("dir > wrd_24\\f_01.txt");
-    run.shell("del /q wrd_24\\*.txt > out_null.list");
-  } else {
-    run.shell("md wrd_24 > out_null.list");
-  }
-  run.shell("copy wrd_24*.txt wrd_24\\ > out_null.list");
-  run.shell("copy wrd_24\\*.txt > out_null.list");
+  BinaryWriter out(run.own_file(kNextPagesSortedFile));
+  sorter.finish([&out](const NextPage& next, std::string_view /*text*/) {
+    write_record(out, NextPageRecord{next.page, next.key, next.next_page});
+  });
+  out.close();
 }
 
 }  // namespace docbase

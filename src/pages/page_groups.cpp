@@ -1,89 +1,79 @@
 #include "pages/page_groups.h"
 
-#include <array>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
-#include "core/external_sort.h"
-#include "pages/file_names.h"
+#include "core/command_runner.h"
+#include "core/work_files.h"
+#include "platform/binary_file.h"
 #include "platform/record_file.h"
 
 namespace docbase {
+
 namespace {
 
-constexpr std::size_t kPageField = 2;  // of the wrd_07.txt records
-
-// The pages grouped so far, in group_page_all.txt and the open group_search file.
-class GroupBuilder {
+// The groups as they fill: kGroupsFile and each group's list of pages.
+class GroupWriter {
  public:
-  explicit GroupBuilder(RunState& run) : run_(run), all_pages_(run.file("group_page_all.txt")) {}
+  explicit GroupWriter(RunState& run) : run_(run), groups_(run.own_file(kGroupsFile)) {}
 
-  void add_first(const std::string& page) {
-    open_group(1);
-    add(page);
+  void add(std::uint64_t page) {
+    if (group_ == 0) open(1);
+    write_record(groups_, GroupedPage{page, group_});
+    pages_->write_line(page == 0 ? std::string() : numbered_page_name(run_.page_count, page));
+    ++pages_in_group_;
+    // The first page is not compared with the group size.
+    if (!past_first_) {
+      past_first_ = true;
+      return;
+    }
+    if (pages_in_group_ == run_.input_count) open(group_ + 1);
   }
 
-  void offer(const std::string& page) {
-    if (page == last_added_ || grouped_.contains(page)) return;
-    add(page);
-    if (pages_in_group_ != run_.input_count) return;
-    pages_in_group_ = 0;
-    open_group(group_ + 1);
-  }
-
-  long long group_count() const { return group_; }
-
-  void finish() {
-    all_pages_.close();
-    if (group_search_) group_search_->close();
+  long long finish() {
+    if (group_ == 0) add(0);
+    pages_->close();
+    groups_.close();
+    return static_cast<long long>(group_);
   }
 
  private:
-  void open_group(long long group) {
-    if (group_search_) group_search_->close();
+  void open(std::uint64_t group) {
+    if (pages_) pages_->close();
     group_ = group;
-    group_search_.emplace(run_.file(group_file_name("group_search_", group)));
-  }
-
-  void add(const std::string& page) {
-    last_added_ = page;
-    grouped_.insert(page);
-    group_search_->write_record({page});
-    all_pages_.write_line(page);
-    ++pages_in_group_;
+    pages_in_group_ = 0;
+    pages_.emplace(run_.own_file("wrd_24_" + std::to_string(group) + ".txt"));
   }
 
   RunState& run_;
-  LineWriter all_pages_;
-  std::optional<RecordWriter> group_search_;
-  std::unordered_set<std::string> grouped_;
-  std::string last_added_;
-  long long group_ = 0;
+  BinaryWriter groups_;
+  std::optional<LineWriter> pages_;
+  std::uint64_t group_ = 0;
   long long pages_in_group_ = 0;
+  bool past_first_ = false;
 };
-
-// Reads wrd_07.txt and writes the group files; gives the group count.
-long long group_pages(RunState& run) {
-  RecordReader records(run.file("wrd_07.txt"));
-  std::array<std::string, 8> record;
-  GroupBuilder groups(run);
-  // The first record is read without a test, so an empty file still gives one group.
-  records.read_fields(record);
-  groups.add_first(record[kPageField]);
-  while (!records.at_end()) {
-    records.read_fields(record);
-    groups.offer(record[kPageField]);
-  }
-  groups.finish();
-  return groups.group_count();
-}
 
 }  // namespace
 
 void form_page_groups(RunState& run) {
-  run.group_count = group_pages(run);
-  external_sort(run, {"group_page_all.txt", "group_page_all_sort.txt"});
+  BinaryReader pages(run.own_file(kPagesFile));
+  GroupWriter groups(run);
+  PageRecord summary;
+  for (std::uint64_t page = 1; read_record(pages, summary); ++page) {
+    if (summary.occurrences > 0) groups.add(page);
+  }
+  run.group_count = groups.finish();
+}
+
+void copy_to_wrd_24_folder(RunState& run) {
+  if (probe_folder_short(run, "dir /b *.  > dir_01.txt", "dir_01.txt", "wrd_24")) {
+    run.shell("dir > wrd_24\\f_01.txt");
+    run.shell("del /q wrd_24\\*.txt > out_null.list");
+  } else {
+    run.shell("md wrd_24 > out_null.list");
+  }
+  run.shell("copy wrd_24*.txt wrd_24\\ > out_null.list");
+  run.shell("copy wrd_24\\*.txt > out_null.list");
 }
 
 }  // namespace docbase

@@ -1,52 +1,93 @@
 #include "pages/word_span.h"
 
+#include <charconv>
 #include <string>
 
-#include "pages/numeric_value.h"
+#include "core/field_order.h"
 
 namespace docbase {
+namespace {
+
+// Writes a number without building a string for it.
+void write_number(LineWriter& out, std::uint64_t value) {
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+void write_id(LineWriter& out, std::uint64_t word_id) {
+  std::string id;
+  append_word_id(id, word_id);
+  out.write(id);
+}
+
+// "[ID]_[N]": the anchor of occurrence N of a word.
+void write_anchor(LineWriter& out, std::uint64_t word_id, std::uint64_t number) {
+  write_id(out, word_id);
+  out.write("_");
+  write_number(out, number);
+}
+
+}  // namespace
 
 bool has_link_group(bool find_word, std::string_view word) {
   return find_word && word != "Pages_list";
 }
 
-void write_word_span(LineWriter& out, const OccurrenceRecord& occurrence) {
-  const std::string& id = occurrence.word_id;
-  out.write("<span id=\"" + id + "\" type = \"text/javascript\"ondblclick = \"window.open('" +
-            occurrence.page + "#" + id + "'); window.event.cancelbubble = true;\">");
-  out.write_line(occurrence.word + "</span>");
+void write_word_span(LineWriter& out, const PageOccurrence& occurrence) {
+  out.write("<span id=\"");
+  write_id(out, occurrence.word_id);
+  out.write("\" type = \"text/javascript\"ondblclick = \"window.open('");
+  out.write(occurrence.page);
+  out.write("#");
+  write_id(out, occurrence.word_id);
+  out.write("'); window.event.cancelbubble = true;\">");
+  out.write(occurrence.word);
+  out.write_line("</span>");
 }
 
-void write_link_group(LineWriter& out, const OccurrenceRecord& occurrence, long long group,
-                      long long last_on_page) {
-  const std::string& id = occurrence.word_id;
-  const std::string& number = occurrence.occurrence_number;
-  long long value = numeric_value(number);
+void write_link_group(LineWriter& out, const PageOccurrence& occurrence, long long group) {
+  std::uint64_t id = occurrence.word_id;
+  std::uint64_t number = occurrence.occurrence;
   std::string g = std::to_string(group);
-  out.write_line("<span hidden id=\"" + id + "\">");
-  if (value < last_on_page) {
-    out.write_line("(" + number + ")(<a href=\"#" + id + "_" + std::to_string(value + 1) +
-                   "\">&gt;</a>,");
+  out.write("<span hidden id=\"");
+  write_id(out, id);
+  out.write_line("\">");
+  out.write("(");
+  write_number(out, number);
+  out.write(")(<a href=\"#");
+  if (number < occurrence.last_on_page) {
+    write_anchor(out, id, number + 1);
+    out.write_line("\">&gt;</a>,");
   } else {
-    out.write_line("(" + number + ")(<a href=\"#" + id + "_" + number + "\"></a>");
+    write_anchor(out, id, number);
+    out.write_line("\"></a>");
   }
-  out.write_line("<a href=\"i_" + g + ".htm#" + id + "\">i</a>,");
-  out.write_line("<a href=\"s_" + g + ".htm#" + id + "_" + number + "\">s</a>,");
+  out.write("<a href=\"i_" + g + ".htm#");
+  write_id(out, id);
+  out.write_line("\">i</a>,");
+  out.write("<a href=\"s_" + g + ".htm#");
+  write_anchor(out, id, number);
+  out.write_line("\">s</a>,");
   if (occurrence.next_word_page.empty()) {
     out.write_line("<a href=\"files_list.htm\">c)</a></span>");
   } else {
     out.write_line("<a href=\"files_list.htm\">c</a>,");
-    out.write_line("<a href=\"" + occurrence.next_word_page + "#" + id + "\">&gt;&gt;)</a></span>");
+    out.write("<a href=\"");
+    out.write(occurrence.next_word_page);
+    out.write("#");
+    write_id(out, id);
+    out.write_line("\">&gt;&gt;)</a></span>");
   }
-  out.write_line("<span id=\"" + id + "_" + number + "\"></span>");
+  out.write("<span id=\"");
+  write_anchor(out, id, number);
+  out.write_line("\"></span>");
 }
 
-void write_occurrence(LineWriter& out, const OccurrenceRecord& occurrence, long long group,
-                      bool find_word, const LastOccurrences& last_occurrences) {
+void write_occurrence(LineWriter& out, const PageOccurrence& occurrence, long long group,
+                      bool find_word) {
   write_word_span(out, occurrence);
-  if (!has_link_group(find_word, occurrence.word)) return;
-  write_link_group(out, occurrence, group,
-                   last_occurrences.last(occurrence.word_id, occurrence.page));
+  if (has_link_group(find_word, occurrence.word)) write_link_group(out, occurrence, group);
 }
 
 }  // namespace docbase

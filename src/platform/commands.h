@@ -13,6 +13,8 @@ namespace docbase {
 void run_dir(CommandContext& context, std::span<const std::string> words);
 // copy [/y] SOURCE [TARGET]
 void run_copy(CommandContext& context, std::span<const std::string> words);
+// move [/y] SOURCE FOLDER\ (renames; the source is gone after it)
+void run_move(CommandContext& context, std::span<const std::string> words);
 // del /q PATTERN...
 void run_del(CommandContext& context, std::span<const std::string> words);
 // md FOLDER...

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/command_sources.h"
 #include "platform/commands.h"
 #include "platform/file_io.h"
 #include "platform/folder_entries.h"
@@ -39,17 +40,6 @@ class Descriptor {
   int fd_;
 };
 
-struct Source {
-  std::filesystem::path path;
-  std::string shown;  // as the copy prints it
-};
-
-// The files to copy; a pattern's files are named on the output as they are copied.
-struct SourceSet {
-  std::vector<Source> files;
-  bool listed = false;
-};
-
 void report_copied(const CommandContext& context, long long count) {
   context.out.write_line("        " + std::to_string(count) + " file(s) copied.");
 }
@@ -59,50 +49,6 @@ bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
   struct stat second {};
   return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-std::string shown_name(std::string_view written_folder, std::string_view name) {
-  std::string shown(written_folder);
-  if (!shown.empty() && shown.back() != '\\' && shown.back() != '/') shown.push_back('\\');
-  return shown + std::string(name);
-}
-
-std::optional<SourceSet> files_in(const CommandContext& context,
-                                  const std::filesystem::path& folder, std::string_view pattern,
-                                  std::string_view written_folder) {
-  SourceSet set{{}, true};
-  for (const FolderEntry& entry : list_folder(folder)) {
-    if (!entry.is_folder && matches_wildcard(pattern, entry.name))
-      set.files.push_back({folder / entry.name, shown_name(written_folder, entry.name)});
-  }
-  if (set.files.empty()) {
-    context.error("The system cannot find the file specified.");
-    return std::nullopt;
-  }
-  return set;
-}
-
-std::optional<SourceSet> find_sources(const CommandContext& context, std::string_view source) {
-  if (!has_wildcards(source)) {
-    auto path = context.resolve(source, Access::kRead);
-    if (!path) return std::nullopt;
-    struct stat info {};
-    if (::stat(path->c_str(), &info) != 0) {
-      context.error(is_folder(path->parent_path()) ? "The system cannot find the file specified."
-                                                   : "The system cannot find the path specified.");
-      return std::nullopt;
-    }
-    if (S_ISDIR(info.st_mode)) return files_in(context, *path, "*", source);
-    return SourceSet{{{*path, std::string(source)}}, false};
-  }
-  PatternParts parts = split_pattern(source);
-  auto folder = context.resolve(parts.folder, Access::kRead);
-  if (!folder) return std::nullopt;
-  if (!is_folder(*folder)) {
-    context.error("The system cannot find the path specified.");
-    return std::nullopt;
-  }
-  return files_in(context, *folder, parts.name, parts.folder);
 }
 
 // Every byte of in onto out; false, after a message, when in cannot be read to its end.
@@ -234,12 +180,6 @@ void copy_to_file(const CommandContext& context, const SourceSet& sources,
   bool copied =
       copy_one(context, sources.files.front().path, target, true, buffer) == Outcome::kCopied;
   report_copied(context, copied ? 1 : 0);
-}
-
-std::string_view without_trailing_separators(std::string_view name) {
-  while (name.size() > 1 && (name.back() == '\\' || name.back() == '/'))
-    name.remove_suffix(1);
-  return name;
 }
 
 }  // namespace

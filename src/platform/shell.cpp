@@ -47,10 +47,11 @@ struct BuiltinName {
 };
 
 constexpr BuiltinName kBuiltins[] = {
-    {"dir", run_dir},       {"copy", run_copy},  {"del", run_del},         {"erase", run_del},
-    {"md", run_md},         {"mkdir", run_md},   {"rd", run_rd},           {"rmdir", run_rd},
-    {"rename", run_rename}, {"ren", run_rename}, {"cd", run_cd},           {"chdir", run_cd},
-    {"chcp", run_chcp},     {"find", run_find},  {"findstr", run_findstr}, {"sort", run_sort},
+    {"dir", run_dir},   {"copy", run_copy},     {"del", run_del},    {"erase", run_del},
+    {"md", run_md},     {"mkdir", run_md},      {"rd", run_rd},      {"rmdir", run_rd},
+    {"move", run_move}, {"rename", run_rename}, {"ren", run_rename}, {"cd", run_cd},
+    {"chdir", run_cd},  {"chcp", run_chcp},     {"find", run_find},  {"findstr", run_findstr},
+    {"sort", run_sort},
 };
 
 Builtin find_builtin(std::string_view word) {

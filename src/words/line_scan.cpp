@@ -94,15 +94,13 @@ void scan_line_into(std::string_view line, std::span<const TagSpan> spans, std::
   }
 }
 
-}  // namespace
-
-void scan_line(std::string_view line, std::span<const TagSpan> spans, std::size_t href_at,
-               std::vector<WordCut>& cuts) {
-  cuts.clear();
-  scan_line_into(line, spans, href_at, [&cuts](const WordCut& cut) { cuts.push_back(cut); });
-}
-
-std::optional<LineWord> written_word(std::string_view line, const WordCut& cut) {
+// The bytes of a cut that make its word, before inner double quotes become
+// "'": an enclosing double quote dropped on each side.
+struct WordBytes {
+  std::size_t position;
+  std::string_view text;
+};
+std::optional<WordBytes> word_bytes(std::string_view line, const WordCut& cut) {
   if (cut.end < cut.start) return std::nullopt;
   std::string_view bytes = line.substr(cut.start - 1, cut.end - cut.start + 1);
   std::size_t position = cut.start;
@@ -112,10 +110,41 @@ std::optional<LineWord> written_word(std::string_view line, const WordCut& cut) 
   }
   if (!bytes.empty() && bytes.back() == '"') bytes.remove_suffix(1);
   if (bytes.size() < 3) return std::nullopt;
-  LineWord word{cut.cut_at, position, std::string(bytes)};
+  return WordBytes{position, bytes};
+}
+
+}  // namespace
+
+void scan_line(std::string_view line, std::span<const TagSpan> spans, std::size_t href_at,
+               std::vector<WordCut>& cuts) {
+  cuts.clear();
+  scan_line_into(line, spans, href_at, [&cuts](const WordCut& cut) { cuts.push_back(cut); });
+}
+
+std::optional<LineWord> written_word(std::string_view line, const WordCut& cut) {
+  std::optional<WordBytes> bytes = word_bytes(line, cut);
+  if (!bytes) return std::nullopt;
+  LineWord word{cut.cut_at, bytes->position, std::string(bytes->text)};
   for (char& c : word.text)
     if (c == '"') c = '\'';
   return word;
+}
+
+bool extract_line_words(std::string_view line, bool& tag_carry, std::string& bytes,
+                        std::vector<WordRange>& words) {
+  words.clear();
+  bytes.clear();
+  std::vector<TagSpan> spans;
+  if (!find_tag_spans(line, tag_carry, spans)) return false;
+  scan_line_into(line, spans, first_href(line), [&](const WordCut& cut) {
+    std::optional<WordBytes> word = word_bytes(line, cut);
+    if (!word) return;
+    std::size_t offset = bytes.size();
+    for (char c : word->text)
+      bytes.push_back(c == '"' ? '\'' : c);
+    words.push_back({word->position, offset, word->text.size()});
+  });
+  return true;
 }
 
 bool extract_line_words(std::string_view line, bool& tag_carry, std::vector<LineWord>& words) {

@@ -43,4 +43,16 @@ std::optional<LineWord> written_word(std::string_view line, const WordCut& cut);
 // false when the line is passed over for its tags. Leaves the carry for the next line.
 bool extract_line_words(std::string_view line, bool& tag_carry, std::vector<LineWord>& words);
 
+// A written word kept as a range of a buffer of word bytes, so that a line of
+// millions of words costs no allocation per word.
+struct WordRange {
+  std::size_t position = 0;  // 1-based, of the word's first byte in the line
+  std::size_t offset = 0;    // of its bytes in the buffer
+  std::size_t length = 0;
+};
+
+// The same as above, the words' bytes appended to bytes (emptied first).
+bool extract_line_words(std::string_view line, bool& tag_carry, std::string& bytes,
+                        std::vector<WordRange>& words);
+
 }  // namespace docbase

@@ -4,6 +4,7 @@
 
 #include "platform/bytes.h"
 #include "platform/record_file.h"
+#include "words/listed_pages.h"
 
 namespace docbase {
 
@@ -20,6 +21,12 @@ void write_page_list(RunState& run) {
   }
   sorted.close();
   list.close();
+}
+
+void list_pages(RunState& run) {
+  write_page_list(run);
+  run.page_count = count_listed_pages(run);
+  write_page_sources(run);
 }
 
 long long count_listed_pages(RunState& run) {

@@ -19,4 +19,10 @@ inline bool is_advertising_page(std::string_view lowered) {
 // The lines of the page list that name a page.
 long long count_listed_pages(RunState& run);
 
+// Writes the page list and sets the page count: the advertising page is page
+// 1, the pages of htm_in follow in sorted order. Each page is prepared and
+// cut into words as it is read, by the word extraction and again by the
+// group pass, so that no prepared copy of it is written.
+void list_pages(RunState& run);
+
 }  // namespace docbase

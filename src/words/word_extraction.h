@@ -3,10 +3,11 @@
 
 namespace docbase {
 
-// Cuts every numbered page into words: wrd_01.txt and the page trace files.
+// Reads every page of the page list as the index sees it and counts its
+// words: every key word with its occurrences (kKeysFile), every page
+// (kPagesFile), every (page, key) pair (kPairsFile), the next page of a key
+// (kNextPagesFile) and the words that hold a word id (kMentionsFile); sets
+// the number of occurrences the index lists.
 void extract_words(RunState& run);
-
-// The same for the pages listed in dir_02.txt as it stands.
-void extract_listed_pages(RunState& run);
 
 }  // namespace docbase

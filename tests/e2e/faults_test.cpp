@@ -75,9 +75,12 @@ TEST(Faults, AFailedWriteEndsTheRunNamingTheFileAndTheNextRunRecovers) {
     std::uint64_t limit;
     const char* file;  // the file whose write fails first
   };
+  // The word index page is the largest file and is written before the pages.
   const Case cases[] = {
-      {1 << 10, "txt_wrk/harbour_notes.txt"}, {8 << 10, "wrd_01.txt"}, {32 << 10, "wrd_07.txt"},
-      {64 << 10, "page_02_02.htm"},           {100 << 10, "i_1.htm"},
+      {1 << 10, "txt_wrk/harbour_notes.txt"},
+      {2 << 10, "wrd_pairs.txt"},
+      {8 << 10, "i_1.htm"},
+      {100 << 10, "i_1.htm"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.limit);

@@ -13,9 +13,14 @@
 #include "app/start_up.h"
 #include "app/start_up_screens.h"
 #include "app/tool_checks.h"
+#include "core/page_numbers.h"
+#include "core/run_state.h"
+#include "platform/record_file.h"
 #include "support/program_run.h"
 #include "support/shell_run.h"
-#include "words/page_numbers.h"
+#include "words/key_table.h"
+#include "words/listed_pages.h"
+#include "words/page_walk.h"
 
 namespace docbase {
 namespace {
@@ -43,7 +48,39 @@ int run_up_to_page_preparation(ShellRun& session) {
   run.module_name = "www.example.org.app";
   run.program_name = program_name_of(run.module_name);
   run.program_path = "./www.example.org.exe";
-  return outcome([&] { run_sequence(run, "page preparation"); });
+  return outcome([&] { run_sequence(run, "page list"); });
+}
+
+// The text of every page of the page list as the word extraction and the
+// group pass read it, its lines prepared.
+std::vector<std::string> prepared_pages(RunState& run) {
+  KeyTable keys;
+  PageWalker walker(keys, PageWalker::Keys::kAdd);
+  std::vector<std::string> texts;
+  for (const ListedPage& page : listed_pages(run)) {
+    walker.start_page();
+    LineReader source(page.source);
+    std::string text;
+    std::string line;
+    while (source.read_line(line)) {
+      if (walker.take_line(line)) text += walker.prepared_line() + "\r\n";
+    }
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// The input text each page holds, from its line "<br>text of ...".
+std::multiset<std::string> page_texts(RunState& run) {
+  std::multiset<std::string> texts;
+  std::vector<std::string> pages = prepared_pages(run);
+  for (std::size_t page = 1; page < pages.size(); ++page) {
+    std::size_t at = pages[page].find("<br>text of ");
+    EXPECT_NE(at, std::string::npos) << page + 1;
+    if (at != std::string::npos)
+      texts.insert(pages[page].substr(at + 4, pages[page].find('\r', at) - at - 4));
+  }
+  return texts;
 }
 
 std::set<std::string> names_in(const fs::path& folder) {
@@ -126,15 +163,15 @@ TEST_F(InputsSession, PreparesEveryInputIntoItsNumberedPage) {
       "caf___01.htm",     "file_page_01.htm", "file_page_3_01.htm", "my_report_2024_01.htm",
       "notes_01.htm",     "x_y_01.htm",       "zeta_01.htm",
   };
+  // Each page as the word extraction and the group pass read it.
+  std::vector<std::string> pages = prepared_pages(session.run);
+  ASSERT_EQ(pages.size(), prepared.size());
   for (std::size_t i = 0; i < prepared.size(); ++i) {
     SCOPED_TRACE(prepared[i]);
     std::string expected = read_file(kFixtures / "expected" / "prepared" / prepared[i]);
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(read_file(folder() / prepared[i]), expected);
-    std::string numbered = "page_" + padded_page_number(11, static_cast<long long>(i) + 1) + ".htm";
-    EXPECT_EQ(read_file(folder() / numbered), expected) << numbered;
+    EXPECT_EQ(pages[i], expected);
   }
-  EXPECT_FALSE(fs::exists(folder() / "page_012.htm"));
 }
 
 TEST_F(InputsSession, ShowsEveryScreenOfThePathIn) {
@@ -233,18 +270,10 @@ TEST_F(InputsSession, KeepsEveryTextWhoseNameClashesWithAnother) {
                                    "file_f_promote.txt", "my_f_promote.txt", "file_page_2.txt",
                                    "file_page.txt", "i.txt", "S_notes.txt"}));
   EXPECT_EQ(session.run.page_count, 11);
-  std::multiset<std::string> page_texts;
-  for (long long page = 2; page <= 11; ++page) {
-    std::string numbered = "page_" + padded_page_number(11, page) + ".htm";
-    std::string content = read_file(folder() / numbered);
-    std::size_t at = content.find("<br>text of ");
-    ASSERT_NE(at, std::string::npos) << numbered;
-    page_texts.insert(content.substr(at + 4, content.find('\r', at) - at - 4));
-  }
   std::multiset<std::string> texts;
   for (const auto& [name, text] : inputs)
     texts.insert(text);
-  EXPECT_EQ(page_texts, texts);
+  EXPECT_EQ(page_texts(session.run), texts);
   // No prepared page can pass for a numbered page, an index or a search page.
   for (const std::string& name : names_in(folder())) {
     if (name.starts_with("page_")) {
@@ -284,17 +313,10 @@ TEST_F(InputsSession, GivesNamesTheCommandsCannotCarryAFreeSafeName) {
   }
   EXPECT_EQ(names_in(folder() / "txt_wrk"), copy_names);
   EXPECT_EQ(session.run.page_count, 11);
-  std::multiset<std::string> page_texts;
-  for (long long page = 2; page <= 11; ++page) {
-    std::string content = read_file(folder() / ("page_" + padded_page_number(11, page) + ".htm"));
-    std::size_t at = content.find("<br>text of ");
-    ASSERT_NE(at, std::string::npos) << page;
-    page_texts.insert(content.substr(at + 4, content.find('\r', at) - at - 4));
-  }
   std::multiset<std::string> texts;
   for (const auto& [name, text] : inputs)
     texts.insert(text);
-  EXPECT_EQ(page_texts, texts);
+  EXPECT_EQ(page_texts(session.run), texts);
 }
 
 TEST(ToolChecks, AFolderWithoutTheProgramFailsTheFindCheck) {

@@ -37,9 +37,9 @@ TEST(RunSequence, PrintsEachProgressLineAfterItsStep) {
     SCOPED_TRACE(c.index_records);
     EXPECT_EQ(milestones_by_step(c.index_records),
               (std::vector<std::string>{
-                  "page preparation: \nprocessed 1%\n", "word extraction: processed 10%\n",
-                  "key words: processed 20%\n", "word numbering: processed 30%\n",
-                  "page groups: processed 40%\n", "next word pages: processed 50%\n",
+                  "page list: \nprocessed 1%\n", "word extraction: processed 10%\n",
+                  "word ids: processed 20%\n", "next word pages: processed 30%\n",
+                  "page groups: processed 40%\n", "word index pages: processed 50%\n",
                   "group pass: processed 60%\n", c.all_words_sort,
                   "all-words index: processed 90%\n", "publication: processed 100%\n"}));
   }
@@ -58,7 +58,15 @@ TEST(RunSequence, NamesEveryStepOnce) {
 TEST(RunSequence, RefusesToRunUpToAStepThatDoesNotExist) {
   ShellRun work;
   EXPECT_THROW(run_sequence(work.run, "no such step"), std::invalid_argument);
+  EXPECT_THROW(run_sequence(work.run, "results", "no such step"), std::invalid_argument);
   EXPECT_EQ(work.captured.out(), "");
+}
+
+TEST(RunSequence, RunsFromOneNamedStepToAnother) {
+  ShellRun work;
+  run_sequence(work.run, "page groups", "page groups");
+  EXPECT_EQ(work.run.group_count, 1);
+  EXPECT_EQ(work.captured.out(), "processed 40%\n");
 }
 
 }  // namespace

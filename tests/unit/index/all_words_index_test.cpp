@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "core/work_files.h"
 #include "page_test_support.h"
-#include "platform/bytes.h"
-#include "platform/record_file.h"
+#include "platform/binary_file.h"
 
 namespace docbase {
 namespace {
@@ -19,172 +15,115 @@ namespace {
 constexpr std::string_view kWordsStart =
     "<br><br>\r\nUse a combination of two keys (CTRL + F) to search.\r\n<br><br>\r\n";
 
-// A record of wrd_16.txt.
-std::string occurrence(std::string_view id, int group, std::string_view word) {
-  std::string group_field = std::to_string(group);
-  group_field.insert(0, 5 - group_field.size(), ' ');
-  return record({id, group_field, "page_02.htm", "         1", "     1", word, "1"});
-}
+// The work files the all-words index reads: the word ids of the keys, the
+// group of each page (page n in group groups[n - 1]), the words that hold
+// word ids and the words of the groups in index order.
+struct IndexFiles {
+  std::vector<std::uint64_t> word_ids;
+  std::vector<std::uint64_t> groups;
+  std::vector<MentionRecord> mentions;
+  std::vector<GroupWordRecord> words;
 
-// A record of wrd_11_[G].txt.
-std::string group_occurrence(std::string_view id, std::string_view word) {
-  return record({"page_02.htm", "         1", "     1", word, id, "1"});
-}
-
-class AllWordsIndexTest : public ::testing::Test {
- protected:
-  std::string write_index(const std::string& words) {
-    pages.folder.write("wrd_16.txt", words);
-    write_all_words_page(pages.run);
-    return masked_clock(pages.folder.read("index.htm"));
+  void write(PageRun& pages) const {
+    const auto& folder = pages.folder.path();
+    BinaryWriter ids(folder / kWordIdsFile);
+    for (std::uint64_t id : word_ids)
+      ids.number(id);
+    ids.close();
+    pages.run.page_count = static_cast<long long>(groups.size());
+    BinaryWriter grouped(folder / kGroupsFile);
+    for (std::size_t page = 1; page <= groups.size(); ++page)
+      write_record(grouped, GroupedPage{page, groups[page - 1]});
+    grouped.close();
+    BinaryWriter mentioned(folder / kMentionsFile);
+    for (const MentionRecord& mention : mentions)
+      write_record(mentioned, mention);
+    mentioned.close();
+    BinaryWriter sorted(folder / kGroupWordsSortedFile);
+    for (const GroupWordRecord& word : words)
+      write_record(sorted, word);
+    sorted.close();
   }
-  std::string words_part(const std::string& words) {
-    return between(write_index(words), kWordsStart, "</body>\r\n</html>\r\n");
-  }
-
-  PageRun pages;
 };
 
-TEST_F(AllWordsIndexTest, WordInTwoGroupsThenWordInOne) {
-  pages.folder.write("wrd_11_1.txt", group_occurrence("id00000003", "Apple") +
-                                         group_occurrence("id00000003", "apple") +
-                                         group_occurrence("id00000009", "pear"));
-  pages.folder.write("wrd_11_2.txt", group_occurrence("id00000003", "APPLE"));
-  std::string words = occurrence("id00000003", 1, "Apple") + occurrence("id00000003", 1, "apple") +
-                      occurrence("id00000003", 2, "APPLE") + occurrence("id00000009", 1, "pear");
-  EXPECT_EQ(write_index(words), index_fixture("index_example.htm"));
-  // The progress lines are the run sequence's to print.
+std::string words_part(PageRun& pages, const IndexFiles& files) {
+  files.write(pages);
+  write_all_words_page(pages.run);
+  return between(masked_clock(pages.folder.read("index.htm")), kWordsStart, "</body>\r\n");
+}
+
+TEST(AllWordsIndex, WordInTwoGroupsThenWordInOne) {
+  PageRun pages;
+  IndexFiles files{
+      {3, 9}, {1, 2}, {}, {{3, 1, 0, 2, "Apple"}, {3, 2, 0, 1, "APPLE"}, {9, 1, 1, 1, "pear"}}};
+  files.write(pages);
+  write_all_words_page(pages.run);
+  EXPECT_EQ(masked_clock(pages.folder.read("index.htm")), index_fixture("index_example.htm"));
   EXPECT_EQ(pages.captured.out(), "");
 }
 
-TEST_F(AllWordsIndexTest, SortsTheWordListGroupByGroupIntoWordIdOrder) {
-  pages.folder.write("wrd_11_1.txt", group_occurrence("id00000009", "pear") +
-                                         group_occurrence("id00000003", "Apple") +
-                                         group_occurrence("id00000003", "apple"));
-  pages.folder.write("wrd_11_2.txt", group_occurrence("id00000003", "APPLE"));
-  pages.folder.write("wrd_15.txt", occurrence("id00000009", 1, "pear") +
-                                       occurrence("id00000003", 1, "Apple") +
-                                       occurrence("id00000003", 1, "apple") +
-                                       occurrence("id00000003", 2, "APPLE"));
+TEST(AllWordsIndex, NothingIndexedGivesAnEmptyWordAndLastLink) {
+  PageRun pages;
+  EXPECT_EQ(words_part(pages, {}), "\r\n&nbsp;&nbsp;<a href=\"i_0.htm#\" id=\"\">(i_0)</a>\r\n");
+}
+
+// A group's count is the number of lines of its word list that hold the word
+// id: the word's own, and those of words that hold the id in their text.
+TEST(AllWordsIndex, CountsTheWordsThatHoldAWordIdWithIt) {
+  struct Case {
+    const char* name;
+    std::vector<MentionRecord> mentions;  // pages 1 and 2 in group 1, page 3 in group 2
+    const char* count_of_seven_in_group_1;
+  };
+  const Case cases[] = {
+      {"no mention", {}, "2"},
+      {"a word of another key holds the id", {{1, 1, {7}}}, "3"},
+      {"two words of one line count once each", {{1, 1, {7}}, {2, 1, {7, 12}}}, "4"},
+      {"a mention in another group counts there", {{3, 1, {7}}}, "2"},
+      {"a word that holds its own id counts once", {{1, 0, {7}}}, "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageRun pages;
+    IndexFiles files{{7, 12},
+                     {1, 1, 2},
+                     c.mentions,
+                     {{7, 1, 0, 2, "seven"}, {7, 2, 0, 1, "seven"}, {12, 1, 1, 1, "twelve"}}};
+    std::string text = words_part(pages, files);
+    EXPECT_NE(text.find("(i_1,&nbsp;&nbsp;" + std::string(c.count_of_seven_in_group_1) + ")"),
+              std::string::npos)
+        << text;
+  }
+}
+
+// "id100000000" holds "id10000000": every line of the longer id counts for the shorter.
+TEST(AllWordsIndex, ALongWordIdHoldsTheShorterIdsItsDigitsBeginWith) {
+  PageRun pages;
+  IndexFiles files{
+      {10000000, 100000000}, {1}, {}, {{10000000, 1, 0, 1, "short"}, {100000000, 1, 1, 4, "long"}}};
+  std::string text = words_part(pages, files);
+  EXPECT_NE(text.find("id=\"id10000000\">(i_1,&nbsp;&nbsp;5)</a>"), std::string::npos) << text;
+}
+
+TEST(AllWordsSort, OrdersByWordIdThenGroupAsTheirFieldsSort) {
+  PageRun pages;
+  BinaryWriter words(pages.folder.path() / kGroupWordsFile);
+  // Group and word id fields sort as text: 100000 before 99999, a nine-digit
+  // id between the eight-digit ones its digits fall between.
+  for (GroupWordRecord word : std::vector<GroupWordRecord>{{20000000, 2, 0, 1, "b"},
+                                                           {20000000, 1, 0, 1, "a"},
+                                                           {150000000, 1, 1, 1, "c"},
+                                                           {9, 99999, 2, 1, "d"},
+                                                           {9, 100000, 2, 1, "e"}})
+    write_record(words, word);
+  words.close();
   sort_all_words(pages.run);
-  write_all_words_page(pages.run);
-  EXPECT_EQ(masked_clock(pages.folder.read("index.htm")), index_fixture("index_example.htm"));
-  EXPECT_EQ(pages.folder.read("wrd_16.txt"),
-            occurrence("id00000003", 1, "Apple") + occurrence("id00000003", 1, "apple") +
-                occurrence("id00000003", 2, "APPLE") + occurrence("id00000009", 1, "pear"));
-}
-
-TEST_F(AllWordsIndexTest, UnreadableGroupFileGivesAnEmptyCount) {
-  std::string words = occurrence("id00000003", 7, "Apple") + occurrence("id00000009", 7, "pear");
-  EXPECT_EQ(
-      words_part(words),
-      "Apple\r\n"
-      "&nbsp;&nbsp;<a href=\"i_7.htm#id00000003\" id=\"id00000003\">(i_7,&nbsp;&nbsp;)</a>\r\n"
-      "<br>\r\n"
-      "pear\r\n"
-      "&nbsp;&nbsp;<a href=\"i_7.htm#id00000009\" id=\"id00000009\">(i_7)</a>\r\n");
-}
-
-TEST_F(AllWordsIndexTest, EmptyWordFileGivesAnEmptyWordAndLastLink) {
-  EXPECT_EQ(words_part(""), "\r\n&nbsp;&nbsp;<a href=\"i_0.htm#\" id=\"\">(i_0)</a>\r\n");
-}
-
-// The run sequence prints "processed 80%" by this count.
-TEST_F(AllWordsIndexTest, TheSortCountsTheRecordsOfTheIndex) {
-  for (int records : {0, 1, 2, 3, 40}) {
-    SCOPED_TRACE(records);
-    PageRun fresh;
-    std::string words;
-    for (int i = 0; i < records; ++i)
-      words += occurrence("id0000000" + std::to_string(i % 10), 1, "word");
-    fresh.folder.write("wrd_15.txt", words);
-    sort_all_words(fresh.run);
-    EXPECT_EQ(fresh.run.index_records, records);
-    EXPECT_EQ(fresh.captured.out(), "");
-  }
-}
-
-// The word lines and links as the step-by-step algorithm writes them: every
-// run but the last counted by "find /c" over its whole group file, the count
-// read back from the count file.
-std::string literal_words_part(RunState& state) {
-  auto find_count = [&](const std::string& group_field, const std::string& id) {
-    std::string group;
-    for (char c : group_field)
-      if (c != ' ') group += c;
-    std::string count_file = "wrd_11_" + group + "_count.txt";
-    state.shell("find /c \"" + id + "\" wrd_11_" + group + ".txt > " + count_file);
-    LineReader counts(state.file(count_file));
-    std::string line;
-    while (counts.read_line(line)) {
-      std::size_t colon = line.find(':');
-      if (colon != std::string::npos) return std::string(trim_blanks(line.substr(colon + 1)));
-    }
-    return std::string();
-  };
-  auto link = [](const std::array<std::string, 7>& run, const std::string& tail) {
-    std::string group = std::to_string(std::atoll(run[1].c_str()));
-    return "&nbsp;&nbsp;<a href=\"i_" + group + ".htm#" + run[0] + "\" id=\"" + run[0] + "\">(i_" +
-           group + tail + ")</a>\r\n";
-  };
-  RecordReader reader(state.file("wrd_16.txt"));
-  std::array<std::string, 7> run;
-  reader.read_fields(run);
-  std::string text = run[5] + "\r\n";
-  std::array<std::string, 7> next;
-  while (!reader.at_end()) {
-    reader.read_fields(next);
-    if (next[0] == run[0] && next[1] == run[1]) continue;
-    text += link(run, ",&nbsp;&nbsp;" + find_count(run[1], run[0]));
-    if (next[0] != run[0]) text += "<br>\r\n" + next[5] + "\r\n";
-    run = next;
-  }
-  return text + link(run, "");
-}
-
-// Word ids of two widths, so that a short id is part of a long one, and words
-// that hold other words' ids.
-TEST_F(AllWordsIndexTest, CountsAgreeWithOneFindPerRun) {
-  std::mt19937 generator(7);
-  const std::vector<std::string> ids = {"id00000001",  "id00000007",  "id00000010", "id00000011",
-                                        "id000000071", "id000000100", "id00000002"};
-  auto pick_id = [&] { return ids[generator() % ids.size()]; };
-  auto pick_word = [&](const std::string& id) {
-    switch (generator() % 4) {
-      case 0:
-        return std::string("x") + pick_id() + "y";
-      case 1:
-        return pick_id() + "2";
-      default:
-        return "word" + id.substr(8);
-    }
-  };
-  for (int round = 0; round < 60; ++round) {
-    SCOPED_TRACE(round);
-    PageRun fresh;
-    int groups = 1 + generator() % 4;
-    std::vector<std::string> all_records;
-    for (int group = 1; group <= groups; ++group) {
-      std::string file;
-      for (int i = 0, count = generator() % 15; i < count; ++i) {
-        std::string id = pick_id();
-        std::string word = pick_word(id);
-        file += group_occurrence(id, word);
-        all_records.push_back(occurrence(id, group, word));
-      }
-      // Now and then a group file is gone.
-      if (generator() % 6 != 0)
-        fresh.folder.write("wrd_11_" + std::to_string(group) + ".txt", file);
-    }
-    std::sort(all_records.begin(), all_records.end());
-    std::string words;
-    for (const std::string& r : all_records)
-      words += r;
-    fresh.folder.write("wrd_16.txt", words);
-    write_all_words_page(fresh.run);
-    EXPECT_EQ(between(masked_clock(fresh.folder.read("index.htm")), kWordsStart, "</body>\r\n"),
-              literal_words_part(fresh.run));
-  }
+  BinaryReader sorted(pages.folder.path() / kGroupWordsSortedFile);
+  std::string order;
+  GroupWordRecord word;
+  while (read_record(sorted, word))
+    order += word.first_spelling;
+  EXPECT_EQ(order, "edcab");
 }
 
 }  // namespace

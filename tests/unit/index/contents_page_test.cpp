@@ -4,22 +4,22 @@
 
 #include <string>
 
+#include "core/work_files.h"
 #include "page_test_support.h"
+#include "platform/binary_file.h"
 
 namespace docbase {
 namespace {
 
 TEST(ContentsPage, ListsEveryGroupedPageWithItsAnchor) {
   PageRun pages;
-  // Any line break ends a name; the last needs none.
-  pages.folder.write("group_page_all_sort.txt", "page_01.htm\r\npage_02.htm\npage_04.htm");
-  write_contents_page(pages.run);
+  write_contents_page(pages.run, {"page_01.htm", "page_02.htm", "page_04.htm"});
   EXPECT_EQ(masked_clock(pages.folder.read("files_list.htm")), index_fixture("files_list.htm"));
 }
 
-TEST(ContentsPage, MissingPageListGivesNoListLines) {
+TEST(ContentsPage, NoGroupedPageGivesNoListLines) {
   PageRun pages;
-  write_contents_page(pages.run);
+  write_contents_page(pages.run, {});
   std::string expected = index_fixture("files_list.htm");
   for (const char* name : {"page_01.htm", "page_02.htm", "page_04.htm"}) {
     std::string line = std::string("<a href=\"") + name + "\"><span id = \"" + name + "\" >" +
@@ -32,10 +32,25 @@ TEST(ContentsPage, MissingPageListGivesNoListLines) {
 TEST(ContentsPage, WritingAgainReplacesThePage) {
   PageRun pages;
   pages.folder.write("files_list.htm", std::string(10000, 'x'));
-  pages.folder.write("group_page_all_sort.txt", "page_01.htm\r\npage_02.htm\r\npage_04.htm\r\n");
-  write_contents_page(pages.run);
-  write_contents_page(pages.run);
+  write_contents_page(pages.run, {"page_01.htm", "page_02.htm", "page_04.htm"});
   EXPECT_EQ(masked_clock(pages.folder.read("files_list.htm")), index_fixture("files_list.htm"));
+}
+
+// The grouped pages by their numbered names, padded by the page count; page
+// 0 stands for the empty name of a run without words.
+TEST(GroupedPageNames, NameEveryGroupedPageInOrder) {
+  PageRun pages;
+  pages.run.page_count = 12;
+  BinaryWriter groups(pages.folder.path() / kGroupsFile);
+  for (GroupedPage grouped : {GroupedPage{1, 1}, GroupedPage{2, 1}, GroupedPage{12, 2}})
+    write_record(groups, grouped);
+  groups.close();
+  EXPECT_EQ(grouped_page_names(pages.run),
+            (std::vector<std::string>{"page_001.htm", "page_002.htm", "page_012.htm"}));
+  BinaryWriter empty(pages.folder.path() / kGroupsFile);
+  write_record(empty, GroupedPage{0, 1});
+  empty.close();
+  EXPECT_EQ(grouped_page_names(pages.run), std::vector<std::string>{""});
 }
 
 }  // namespace

@@ -25,10 +25,7 @@ struct FinishedRun {
   FinishedRun() {
     const TempFolder& folder = pages.folder;
     folder.write("txt_in/notes.txt", "Hello world\n");
-    // Listed pages: one in capitals with a trailing blank, one that is gone,
-    // one whose name holds a blank.
-    folder.write("dir_02.txt",
-                 "page_01.htm\r\npage_02.htm\r\nPAGE_03.HTM \r\npage_09.htm\r\npage_a b.htm\r\n");
+    // The pages as the group pass leaves them, one with a blank in its name.
     for (const char* page : {"page_01.htm", "page_02.htm", "page_03.htm", "page_a b.htm",
                              "files_list.htm", "i_1.htm", "i_2.htm", "index.htm", "s_1.htm",
                              "s_2.htm", "s_notes_01.htm", "notes_01.htm", "own_page.html"})
@@ -70,9 +67,9 @@ TEST(Publication, FillsHtmOutAndLeavesOnlyWhatIsKept) {
     EXPECT_EQ(names_in(fresh.folder.path()),
               (std::set<std::string>{"txt_in", "htm_out", "dir_01.txt", "keep.dat"}));
     EXPECT_EQ(fresh.folder.read("txt_in/notes.txt"), "Hello world\n");
-    // The page that is gone, then the two closing commands, each say why they failed.
+    // The two closing commands say why they failed.
     std::string errors = fresh.captured.err();
-    EXPECT_NE(errors.find("The system cannot find the file specified."), std::string::npos)
+    EXPECT_NE(errors.find("The system cannot find the path specified."), std::string::npos)
         << errors;
     EXPECT_NE(errors.find("A subdirectory or file htm_out already exists."), std::string::npos)
         << errors;

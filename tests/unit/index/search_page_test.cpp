@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "page_test_support.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -38,11 +39,20 @@ std::string line_of_words(int line, int words, int first_id = 1) {
 
 class SearchPageTest : public ::testing::Test {
  protected:
+  // The page written from records of the group's occurrences in document
+  // order: page, line, position, word, word id and occurrence number.
   std::string write_page(const std::string& words, long long group = 1) {
-    std::string name = std::to_string(group);
-    pages.folder.write("wrd_12_" + name + ".txt", words);
-    write_search_page(pages.run, group, random);
-    return pages.folder.read("s_" + name + ".htm");
+    pages.folder.write("records.txt", words);
+    RecordReader records(pages.folder.path() / "records.txt");
+    SearchPage page(pages.run, group, random);
+    std::string fields[6];
+    while (!records.at_end()) {
+      records.read_fields(fields);
+      page.take({fields[0], std::stoull(fields[1]), fields[3], std::stoull(fields[4].substr(2)),
+                 std::stoull(fields[5])});
+    }
+    page.close();
+    return pages.folder.read("s_" + std::to_string(group) + ".htm");
   }
   // What follows the script, before the two end lines.
   std::string body(const std::string& words) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "page_test_support.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -22,11 +23,30 @@ std::string occurrence(std::string_view id, std::string_view page, std::string_v
 
 class WordIndexPageTest : public ::testing::Test {
  protected:
-  std::string write_page(long long group, const std::string& words) {
-    std::string name = std::to_string(group);
-    pages.folder.write("wrd_14_" + name + ".txt", words);
-    write_word_index_page(pages.run, group, entry_counter);
-    return masked_clock(pages.folder.read("i_" + name + ".htm"));
+  // The page written from records of the group's occurrences by word id and
+  // page (word id, page, line, position, word, word id, occurrence number),
+  // each run of one word on one page an entry, as the first record of the
+  // run has it.
+  std::string write_page(long long group, const std::string& words,
+                         const std::vector<std::string>* contents = nullptr) {
+    pages.folder.write("records.txt", words);
+    RecordReader records(pages.folder.path() / "records.txt");
+    WordIndexPage page(pages.run, group, entry_counter, contents);
+    IndexEntry entry;
+    std::string fields[7];
+    while (!records.at_end()) {
+      records.read_fields(fields);
+      std::uint64_t id = std::stoull(fields[0].substr(2));
+      if (entry.count > 0 && entry.word_id == id && entry.page == fields[1]) {
+        ++entry.count;
+        continue;
+      }
+      if (entry.count > 0) page.add(entry);
+      entry = {id, fields[1], fields[4], 1, std::stoull(fields[6])};
+    }
+    if (entry.count > 0) page.add(entry);
+    page.close();
+    return masked_clock(pages.folder.read("i_" + std::to_string(group) + ".htm"));
   }
   // What follows the Content line, before the closing lines.
   std::string entries(long long group, const std::string& words) {
@@ -46,12 +66,6 @@ TEST_F(WordIndexPageTest, SingleRunGivesOnlyTheLastEntryLine) {
 
 TEST_F(WordIndexPageTest, EmptyWordFileGivesAnEmptyLastEntry) {
   EXPECT_EQ(entries(1, ""), "<a href=\"#\" id=\"\"></a>&nbsp;&nbsp;&nbsp; (, 0)<br>\r\n");
-}
-
-TEST_F(WordIndexPageTest, MissingWordFileReadsAsEmpty) {
-  write_word_index_page(pages.run, 3, entry_counter);
-  EXPECT_EQ(between(masked_clock(pages.folder.read("i_3.htm")), kContentLine, "</body>"),
-            "<a href=\"#\" id=\"\"></a>&nbsp;&nbsp;&nbsp; (, 0)<br>\r\n");
 }
 
 TEST_F(WordIndexPageTest, WordOnTwoPagesGetsOneEntryPerPage) {
@@ -138,9 +152,11 @@ TEST_F(WordIndexPageTest, PromotionFollowsEvery101stEntryOverTheWholeRun) {
   EXPECT_EQ(occurrences(group_1, after_entry_101), 1);
 }
 
-TEST_F(WordIndexPageTest, WritesTheContentsPageOnTheWay) {
-  pages.folder.write("group_page_all_sort.txt", "page_01.htm\r\n");
+TEST_F(WordIndexPageTest, WritesTheContentsPageOnTheWayWhenGivenIt) {
   write_page(1, occurrence("id00000007", "page_01.htm", "Hello", "1"));
+  EXPECT_FALSE(pages.folder.exists("files_list.htm"));
+  const std::vector<std::string> contents = {"page_01.htm"};
+  write_page(2, occurrence("id00000007", "page_01.htm", "Hello", "1"), &contents);
   EXPECT_NE(pages.folder.read("files_list.htm").find("<span id = \"page_01.htm\" >"),
             std::string::npos);
 }

@@ -1,8 +1,12 @@
-#include "pages/annotated_pages.h"
+#include "pages/annotated_page_writer.h"
 
 #include <gtest/gtest.h>
 
-#include "pages/annotated_page_writer.h"
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/record_file.h"
 #include "support/program_run.h"
 #include "support/shell_run.h"
 #include "unit/pages/pages_test_support.h"
@@ -36,47 +40,119 @@ TEST(BodyStart, PassesAtABodyTagOnly) {
   }
 }
 
-TEST(WorkFileName, ReplacesTheExtensionFromTheFirstHtm) {
-  EXPECT_EQ(work_file_name("page_03.htm"), "page_03_02.htm");
-  EXPECT_EQ(work_file_name("page_03.html"), "page_03_02.htm");
-  EXPECT_EQ(work_file_name("a.htm.htm"), "a_02.htm");
-  EXPECT_EQ(work_file_name("plain"), "plain_02.htm");
+// One occurrence of a group's records: page, line, position, word, word id
+// ("id" and digits), occurrence number and next word page.
+struct Record {
+  std::string page;
+  std::uint64_t line = 0;
+  std::size_t position = 0;
+  std::string word;
+  std::uint64_t word_id = 0;
+  std::uint64_t occurrence = 0;
+  std::string next;
+};
+
+std::vector<Record> read_records(const std::filesystem::path& file) {
+  RecordReader reader(file);
+  std::vector<Record> records;
+  std::string fields[7];
+  while (!reader.at_end()) {
+    reader.read_fields(fields);
+    records.push_back({fields[0], std::stoull(fields[1]), std::stoull(fields[2]), fields[3],
+                       std::stoull(fields[4].substr(2)), std::stoull(fields[5]), fields[6]});
+  }
+  return records;
 }
+
+// The highest occurrence number of a word on a page, from lines of the
+// word's occurrences in occurrence order: the lines up to the last of the
+// page's run.
+std::uint64_t last_on_page(const std::filesystem::path& id_file, const std::string& page) {
+  RecordReader reader(id_file);
+  std::uint64_t line = 0;
+  std::uint64_t last = 0;
+  std::string fields[5];
+  while (!reader.at_end()) {
+    reader.read_fields(fields);
+    ++line;
+    if (fields[0] == page) last = line;
+  }
+  return last;
+}
+
+// Feeds the writer as the group pass does: each group's pages that hold
+// records, line by line, each line with its records in order.
+class Annotation {
+ public:
+  explicit Annotation(const std::vector<std::string>& sorted_pages)
+      : navigation_(sorted_pages), writer_(shell_run.run, navigation_, before_page) {}
+
+  void write_group(long long group, const std::vector<Record>& records) {
+    writer_.start_group(group);
+    std::vector<std::string> pages;
+    std::map<std::string, std::uint64_t> last_word_line;
+    for (const Record& record : records) {
+      if (pages.empty() || pages.back() != record.page) pages.push_back(record.page);
+      last_word_line[record.page] = std::max(last_word_line[record.page], record.line);
+    }
+    for (const std::string& page : pages) {
+      writer_.start_page(page, shell_run.folder.path() / ("annotated_" + page),
+                         last_word_line[page], page == pages.back());
+      LineReader lines(shell_run.folder.path() / page);
+      std::string line;
+      for (std::uint64_t number = 1; lines.read_line(line); ++number) {
+        std::vector<PageOccurrence> occurrences;
+        for (const Record& r : records) {
+          if (r.page != page || r.line != number) continue;
+          std::string id_file = "id" + std::string(8 - std::to_string(r.word_id).size(), '0') +
+                                std::to_string(r.word_id) + ".txt";
+          occurrences.push_back({r.position, r.word, r.page, r.word_id, r.occurrence,
+                                 last_on_page(shell_run.folder.path() / id_file, page), r.next});
+        }
+        writer_.take_line(line, occurrences);
+      }
+      writer_.finish_page();
+    }
+  }
+  std::string annotated(const std::string& page) {
+    return shell_run.folder.read("annotated_" + page);
+  }
+
+  ShellRun shell_run;
+  std::string before_page;
+
+ private:
+  Navigation navigation_;
+  AnnotatedPageWriter writer_;
+};
 
 class AnnotatedPages : public ::testing::Test {
  protected:
-  void SetUp() override {
+  AnnotatedPages() : annotation({"page_01.htm", "page_02.htm", "page_03.htm"}) {
     for (const auto& entry : std::filesystem::directory_iterator(kFixture)) {
       if (entry.is_regular_file()) {
-        std::filesystem::copy_file(entry.path(), shell_run.folder.path() / entry.path().filename());
+        std::filesystem::copy_file(entry.path(),
+                                   annotation.shell_run.folder.path() / entry.path().filename());
       }
     }
-    shell_run.run.group_count = 2;
   }
   std::string expected(const std::string& name) { return read_file(kFixture / "expected" / name); }
-  ShellRun shell_run;
-  std::string before_page;
+  std::vector<Record> records(long long group) {
+    return read_records(kFixture / ("wrd_24_" + std::to_string(group) + ".txt"));
+  }
+  Annotation annotation;
 };
 
 TEST_F(AnnotatedPages, WritesTheFixturePagesByteForByte) {
-  annotate_group(shell_run.run, 1, before_page);
-  EXPECT_EQ(before_page, "page_01.htm");
-  annotate_group(shell_run.run, 2, before_page);
-  for (const char* name : {"page_01_02.htm", "page_02_02.htm", "page_03_02.htm"}) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(shell_run.folder.read(name), expected(name));
+  annotation.write_group(1, records(1));
+  EXPECT_EQ(annotation.before_page, "page_01.htm");
+  annotation.write_group(2, records(2));
+  for (const char* page : {"page_01", "page_02", "page_03"}) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(annotation.annotated(std::string(page) + ".htm"),
+              expected(std::string(page) + "_02.htm"));
   }
-  EXPECT_EQ(before_page, "page_02.htm");
-}
-
-TEST_F(AnnotatedPages, CopiesEachFinishedPageOverTheNumberedPage) {
-  annotate_group(shell_run.run, 1, before_page);
-  annotate_group(shell_run.run, 2, before_page);
-  for (const char* name : {"page_01", "page_02", "page_03"}) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(shell_run.folder.read(std::string(name) + ".htm"),
-              expected(std::string(name) + "_02.htm"));
-  }
+  EXPECT_EQ(annotation.before_page, "page_02.htm");
 }
 
 // Everything but the display rule and the link groups stays with find word off.
@@ -104,32 +180,28 @@ std::string without_link_groups(const std::string& text) {
 }
 
 TEST_F(AnnotatedPages, LeavesOutTheDisplayRuleAndTheLinkGroupsWithFindWordOff) {
-  shell_run.run.find_word = false;
-  annotate_group(shell_run.run, 1, before_page);
-  std::string page = shell_run.folder.read("page_01_02.htm");
+  annotation.shell_run.run.find_word = false;
+  annotation.write_group(1, records(1));
+  std::string page = annotation.annotated("page_01.htm");
   EXPECT_EQ(page, without_link_groups(expected("page_01_02.htm")));
   EXPECT_EQ(page.find("display: inline"), std::string::npos);
   EXPECT_EQ(page.find("<span hidden"), std::string::npos);
 }
 
 TEST_F(AnnotatedPages, AnEmptyGroupWritesNothing) {
-  shell_run.folder.write("wrd_24_2.txt", "");
-  before_page = "page_02.htm";
-  annotate_group(shell_run.run, 2, before_page);
-  EXPECT_FALSE(shell_run.folder.exists("page_03_02.htm"));
-  EXPECT_EQ(before_page, "page_02.htm");
+  annotation.before_page = "page_02.htm";
+  annotation.write_group(2, {});
+  EXPECT_FALSE(annotation.shell_run.folder.exists("annotated_page_03.htm"));
+  EXPECT_EQ(annotation.before_page, "page_02.htm");
 }
 
 // A page whose only word stands in its title meets its body line only while
 // it is finished: no script, no top links, and the bottom links of a group
 // end take the Before page left by the group before and the group's empty Next.
 TEST_F(AnnotatedPages, APageWithoutBodyWordsUsesTheLinksAsTheyStand) {
-  shell_run.folder.write("wrd_24_2.txt",
-                         records_text({{"page_03.htm", line_field(4), position_field(5),
-                                        "htm_wrk\\gamma.htm", "id00000008", "1", ""}}));
-  annotate_group(shell_run.run, 1, before_page);
-  annotate_group(shell_run.run, 2, before_page);
-  std::string page = shell_run.folder.read("page_03_02.htm");
+  annotation.write_group(1, records(1));
+  annotation.write_group(2, {{"page_03.htm", 4, 5, "htm_wrk\\gamma.htm", 8, 1, ""}});
+  std::string page = annotation.annotated("page_03.htm");
   const std::string tail =
       lines_text({"<br><body>", "<br>Apple", "<br>", "<a href=\"page_01.htm\"> Before </a> ",
                   "<a href=\"files_list.htm\"> Content </a><br>", "<br></body>", "<br></html>"});
@@ -150,25 +222,12 @@ std::string span_and_group(const std::string& page, const std::string& word, con
        "<a href=\"files_list.htm\">c)</a></span>", "<span id=\"" + id + "_" + n + "\"></span>"});
 }
 
-TEST(AnnotatedPage, WritesEmptyLinesForARecordBeyondThePagesEnd) {
-  ShellRun shell_run;
-  shell_run.folder.write("page_05.htm", lines_text({"<br>one", "<br>two"}));
-  std::string before_page;
-  shell_run.folder.write("wrd_24_1.txt",
-                         records_text({{"page_05.htm", line_field(5), position_field(5), "ghost",
-                                        "id00000001", "1", ""}}));
-  annotate_group(shell_run.run, 1, before_page);
-  EXPECT_EQ(shell_run.folder.read("page_05_02.htm"),
-            lines_text({"", "<br>one", "<br>two", "", "", ""}) +
-                span_and_group("page_05.htm", "ghost", "id00000001", 1) + lines_text({""}));
-}
-
 // Overlapping words: the fragment between them is empty, and the rest of the
 // line starts after the furthest word end, so no byte is written twice.
 TEST(AnnotatedPage, ClampsTheFragmentsOfOverlappingWords) {
   struct Case {
     const char* name;
-    int second_position;
+    std::size_t second_position;
     const char* second_word;
     const char* between;
     const char* rest;
@@ -180,17 +239,11 @@ TEST(AnnotatedPage, ClampsTheFragmentsOfOverlappingWords) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ShellRun shell_run;
-    std::string before_page;
-    shell_run.folder.write("page_01.htm", lines_text({"<br>abcdefgh"}));
-    shell_run.folder.write(
-        "wrd_24_1.txt",
-        records_text(
-            {{"page_01.htm", line_field(1), position_field(5), "abcde", "id00000001", "1", ""},
-             {"page_01.htm", line_field(1), position_field(c.second_position), c.second_word,
-              "id00000002", "1", ""}}));
-    annotate_group(shell_run.run, 1, before_page);
-    EXPECT_EQ(shell_run.folder.read("page_01_02.htm"),
+    Annotation annotation({"page_01.htm"});
+    annotation.shell_run.folder.write("page_01.htm", lines_text({"<br>abcdefgh"}));
+    annotation.write_group(1, {{"page_01.htm", 1, 5, "abcde", 1, 1, ""},
+                               {"page_01.htm", 1, c.second_position, c.second_word, 2, 1, ""}});
+    EXPECT_EQ(annotation.annotated("page_01.htm"),
               lines_text({"", "<br>"}) + span_and_group("page_01.htm", "abcde", "id00000001", 1) +
                   lines_text({c.between}) +
                   span_and_group("page_01.htm", c.second_word, "id00000002", 1) +

@@ -4,12 +4,31 @@
 
 #include <random>
 
+#include "platform/bytes.h"
 #include "support/temp_folder.h"
 #include "unit/pages/pages_test_support.h"
-#include "unit/pages/reference_passes.h"
 
 namespace docbase {
 namespace {
+
+// The lookup as it reads the list from its start: the first line equal to
+// the page, lower-cased, gives Next (the line after) and Before (the line
+// before, kept for the first line); a page not listed empties Next.
+void reference_look_up(const std::vector<std::string>& sorted_pages, std::string_view page,
+                       std::string& before, std::string& next) {
+  std::string wanted = to_lower(page);
+  std::string previous;
+  for (std::size_t i = 0; i < sorted_pages.size(); ++i) {
+    std::string lowered = to_lower(sorted_pages[i]);
+    if (lowered == wanted) {
+      if (i > 0) before = previous;
+      next = i + 1 < sorted_pages.size() ? to_lower(sorted_pages[i + 1]) : "";
+      return;
+    }
+    previous = lowered;
+  }
+  next.clear();
+}
 
 TEST(Navigation, FindsTheNeighboursOfThePageInTheSortedList) {
   struct Case {
@@ -25,9 +44,7 @@ TEST(Navigation, FindsTheNeighboursOfThePageInTheSortedList) {
       {"PAGE_03.HTM", "x", "page_02.htm", ""},            // last line: no Next
       {"page_09.htm", "page_01.htm", "page_01.htm", ""},  // not listed: Next empty, Before kept
   };
-  TempFolder folder;
-  folder.write("sorted.txt", lines_text({"page_01.htm", "PAGE_02.htm", "page_03.htm"}));
-  Navigation navigation(folder.path() / "sorted.txt");
+  Navigation navigation({"page_01.htm", "PAGE_02.htm", "page_03.htm"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     std::string before = c.before_was;
@@ -48,19 +65,17 @@ TEST(Navigation, MatchesReadingTheListFromItsStartForEveryLookup) {
     if (pick(0, 4) == 0) page[0] = 'P';
     return page;
   };
-  TempFolder folder;
   for (int trial = 0; trial < 200; ++trial) {
     SCOPED_TRACE(trial);
-    std::string list;
+    std::vector<std::string> list;
     for (int i = pick(0, 6); i > 0; --i)
-      list += any_page() + "\r\n";
-    folder.write("sorted.txt", list);
-    Navigation navigation(folder.path() / "sorted.txt");
+      list.push_back(any_page());
+    Navigation navigation(list);
     std::string before, next, reference_before, reference_next;
     for (int lookup = 0; lookup < 8; ++lookup) {
       std::string page = any_page();
       navigation.look_up(page, before, next);
-      reference_look_up(folder.path() / "sorted.txt", page, reference_before, reference_next);
+      reference_look_up(list, page, reference_before, reference_next);
       EXPECT_EQ(before, reference_before) << page;
       EXPECT_EQ(next, reference_next) << page;
     }

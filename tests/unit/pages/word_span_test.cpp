@@ -2,53 +2,36 @@
 
 #include <gtest/gtest.h>
 
-#include "support/shell_run.h"
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
 #include "unit/pages/pages_test_support.h"
 
 namespace docbase {
 namespace {
 
-class WordSpan : public ::testing::Test {
- protected:
-  // The lines written for the occurrences, with the id files as given.
-  std::string written(const std::vector<OccurrenceRecord>& occurrences, bool find_word = true) {
-    LastOccurrences last_occurrences;
-    for (const OccurrenceRecord& o : occurrences)
-      last_occurrences.need(o.word_id, o.page);
-    last_occurrences.count(shell_run.run);
-    {
-      LineWriter out(shell_run.folder.path() / "out.htm");
-      for (const OccurrenceRecord& o : occurrences)
-        write_occurrence(out, o, 1, find_word, last_occurrences);
-    }
-    return shell_run.folder.read("out.htm");
-  }
-  // An id file whose lines hold these pages, one line each.
-  void id_file(const std::string& id, std::initializer_list<std::string_view> pages) {
-    std::string text;
-    for (std::string_view page : pages)
-      text += records_text({{page, line_field(8), position_field(5), "word", id}});
-    shell_run.folder.write(id + ".txt", text);
-  }
-  ShellRun shell_run;
-};
+// The lines written for the occurrences.
+std::string written(const std::vector<PageOccurrence>& occurrences, bool find_word = true) {
+  TempFolder folder;
+  LineWriter out(folder.path() / "out.htm");
+  for (const PageOccurrence& o : occurrences)
+    write_occurrence(out, o, 1, find_word);
+  out.close();
+  return folder.read("out.htm");
+}
 
-OccurrenceRecord apple(const std::string& number, const std::string& next) {
-  return {"page_02.htm", line_field(8), position_field(5), "Apple", "id00000123", number, next};
+// Apple, word id 123, on page_02.htm, whose last occurrence there is 6.
+PageOccurrence apple(std::uint64_t number, std::string_view next) {
+  return {5, "Apple", "page_02.htm", 123, number, 6, next};
 }
 
 const char kAppleSpan[] =
     "<span id=\"id00000123\" type = \"text/javascript\"ondblclick = "
     "\"window.open('page_02.htm#id00000123'); window.event.cancelbubble = true;\">Apple</span>";
 
-TEST_F(WordSpan, WritesTheExampleLinesOfAnOccurrenceWithALaterOneOnThePage) {
-  LineWriter out(shell_run.folder.path() / "out.htm");
-  write_word_span(out, apple("5", "page_03.htm"));
-  write_link_group(out, apple("5", "page_03.htm"), 1, 6);
-  write_word_span(out, apple("6", ""));
-  write_link_group(out, apple("6", ""), 1, 6);
-  out.close();
-  EXPECT_EQ(shell_run.folder.read("out.htm"),
+TEST(WordSpan, WritesTheExampleLinesOfAnOccurrenceWithALaterOneOnThePage) {
+  EXPECT_EQ(written({apple(5, "page_03.htm"), apple(6, "")}),
             lines_text(
                 {kAppleSpan, "<span hidden id=\"id00000123\">",
                  "(5)(<a href=\"#id00000123_6\">&gt;</a>,", "<a href=\"i_1.htm#id00000123\">i</a>,",
@@ -71,27 +54,29 @@ std::vector<std::string> number_lines(const std::string& text) {
   return lines;
 }
 
-TEST_F(WordSpan, LinksEachOccurrenceToTheNextOnItsPageUpToTheLast) {
-  id_file("id00000123", {"page_01.htm", "page_01.htm", "page_01.htm", "page_02.htm", "page_02.htm",
-                         "page_02.htm", "page_03.htm"});
-  std::string text = written({apple("4", ""), apple("5", ""), apple("6", "")});
+TEST(WordSpan, LinksEachOccurrenceToTheNextOnItsPageUpToTheLast) {
+  std::string text = written({apple(4, ""), apple(5, ""), apple(6, "")});
   EXPECT_EQ(number_lines(text), (std::vector<std::string>{"(4)(<a href=\"#id00000123_5\">&gt;</a>,",
                                                           "(5)(<a href=\"#id00000123_6\">&gt;</a>,",
                                                           "(6)(<a href=\"#id00000123_6\"></a>"}));
 }
 
-TEST_F(WordSpan, GivesASingleOccurrenceTheEmptyLinkWhateverItsNumber) {
-  id_file("id00000123", {"page_01.htm", "page_01.htm", "page_02.htm"});
-  EXPECT_EQ(number_lines(written({apple("3", "")})),
+TEST(WordSpan, GivesAnOccurrenceLastOnItsPageTheEmptyLinkWhateverItsNumber) {
+  PageOccurrence once = apple(3, "");
+  once.last_on_page = 3;
+  EXPECT_EQ(number_lines(written({once})),
             std::vector<std::string>{"(3)(<a href=\"#id00000123_3\"></a>"});
 }
 
-TEST_F(WordSpan, GivesEveryOccurrenceTheEmptyLinkWithoutAnIdFile) {
-  EXPECT_EQ(number_lines(written({apple("1", "")})),
-            std::vector<std::string>{"(1)(<a href=\"#id00000123_1\"></a>"});
+TEST(WordSpan, WritesWordIdsOfNineDigitsWhole) {
+  PageOccurrence large = apple(1, "");
+  large.word_id = 123456789;
+  std::string text = written({large});
+  EXPECT_NE(text.find("<span id=\"id123456789\""), std::string::npos) << text;
+  EXPECT_NE(text.find("<span id=\"id123456789_1\"></span>"), std::string::npos) << text;
 }
 
-TEST_F(WordSpan, WritesOnlyTheSpanForPagesListOrWithFindWordOff) {
+TEST(WordSpan, WritesOnlyTheSpanForPagesListOrWithFindWordOff) {
   struct Case {
     const char* word;
     bool find_word;
@@ -104,7 +89,7 @@ TEST_F(WordSpan, WritesOnlyTheSpanForPagesListOrWithFindWordOff) {
                         {"Apple", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.word) + (c.find_word ? " on" : " off"));
-    OccurrenceRecord o = apple("1", "page_03.htm");
+    PageOccurrence o = apple(1, "page_03.htm");
     o.word = c.word;
     std::string text = written({o}, c.find_word);
     std::string span =

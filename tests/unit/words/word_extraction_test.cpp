@@ -1,11 +1,12 @@
-#include "words/word_extraction.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "support/shell_run.h"
+#include "platform/bytes.h"
+#include "platform/record_file.h"
 #include "support/temp_folder.h"
+#include "words/key_table.h"
+#include "words/page_walk.h"
 
 namespace docbase {
 namespace {
@@ -16,52 +17,64 @@ std::string fixture(const std::string& name) {
   return read_file(kFixtures + name);
 }
 
+// The occurrence records of numbered pages as the walker cuts them, in the
+// record form (word, page, line, position, word).
+std::string occurrence_records(const std::vector<std::string>& pages) {
+  KeyTable keys;
+  PageWalker walker(keys, PageWalker::Keys::kAdd);
+  std::string records;
+  for (const std::string& page : pages) {
+    walker.start_page();
+    LineReader lines(kFixtures + page);
+    std::string line;
+    while (lines.read_line(line)) {
+      walker.take_prepared_line(line);
+      for (const LineOccurrence& o : walker.occurrences()) {
+        std::string word(walker.word(o));
+        records += "\"" + word + "\",\"" + page + "\",\"" +
+                   pad_number(walker.line_number(), 10, ' ') + "\",\"" +
+                   pad_number(static_cast<long long>(o.position), 6, ' ') + "\",\"" + word +
+                   "\"\r\n";
+      }
+    }
+  }
+  return records;
+}
+
+// The records of a record file, but those of marked blanks, which the index
+// leaves out.
+std::string without_marked_blanks(const std::string& records) {
+  std::string kept;
+  std::size_t at = 0;
+  while (at < records.size()) {
+    std::size_t end = records.find("\r\n", at) + 2;
+    std::string record = records.substr(at, end - at);
+    if (!contains(to_lower(record.substr(0, record.find("\",\""))), "&nbsp;")) kept += record;
+    at = end;
+  }
+  return kept;
+}
+
 // Two numbered pages: script and style blocks, a table region, links, and a
 // tag left open at the end of page 1 (inside an unclosed script block) that
 // page 2 closes.
-class ExtractionFixture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    work.folder.write("page_01.htm", fixture("page_01.htm"));
-    work.folder.write("page_02.htm", fixture("page_02.htm"));
-    work.folder.write("dir_02.txt", "page_01.htm\r\nPAGE_02.HTM\r\nnot a page\r\n");
-  }
-  ShellRun work;
-};
-
-TEST_F(ExtractionFixture, WritesOneRecordPerWordOfThreeBytesOrMore) {
-  extract_listed_pages(work.run);
-  EXPECT_EQ(work.folder.read("wrd_01.txt"), fixture("expected_wrd_01.txt"));
-}
-
-TEST_F(ExtractionFixture, TracesTheScannedLinesAndTheirWordsPerPage) {
-  extract_listed_pages(work.run);
-  EXPECT_EQ(work.folder.read("page_01.txt"), fixture("expected_page_01.txt"));
-  EXPECT_EQ(work.folder.read("page_02.txt"), fixture("expected_page_02.txt"));
-}
-
-// Its progress line is the run sequence's to print.
-TEST_F(ExtractionFixture, PrintsNothing) {
-  extract_listed_pages(work.run);
-  EXPECT_EQ(work.captured.out(), "");
-}
-
-TEST(WordExtraction, AMissingPageStillGetsAnEmptyTraceFile) {
-  ShellRun work;
-  work.folder.write("dir_02.txt", "page_01.htm\r\n");
-  extract_listed_pages(work.run);
-  EXPECT_TRUE(work.folder.exists("page_01.txt"));
-  EXPECT_EQ(work.folder.read("page_01.txt"), "");
-  EXPECT_EQ(work.folder.read("wrd_01.txt"), "");
+TEST(WordExtraction, CutsEveryIndexedWordOfThreeBytesOrMore) {
+  EXPECT_EQ(occurrence_records({"page_01.htm", "page_02.htm"}),
+            without_marked_blanks(fixture("expected_wrd_01.txt")));
 }
 
 TEST(WordExtraction, CountsPassedOverLinesInTheLineNumbers) {
-  ShellRun work;
-  work.folder.write("dir_02.txt", "page_01.htm\r\n");
-  work.folder.write("page_01.htm", "<br><script>\r\n<br>x</script>\n<br>seen\r");
-  extract_listed_pages(work.run);
-  EXPECT_EQ(work.folder.read("wrd_01.txt"),
-            "\"seen\",\"page_01.htm\",\"         3\",\"     5\",\"seen\"\r\n");
+  KeyTable keys;
+  PageWalker walker(keys, PageWalker::Keys::kAdd);
+  walker.start_page();
+  std::vector<std::string> seen;
+  for (const char* line : {"<br><script>", "<br>x</script>", "<br>seen"}) {
+    walker.take_prepared_line(line);
+    for (const LineOccurrence& o : walker.occurrences())
+      seen.push_back(std::string(walker.word(o)) + "@" + std::to_string(walker.line_number()) +
+                     ":" + std::to_string(o.position));
+  }
+  EXPECT_EQ(seen, std::vector<std::string>{"seen@3:5"});
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "index/word_index_pages.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/field_order.h"
+#include "core/work_files.h"
+#include "index/contents_page.h"
+#include "index/word_index_page.h"
+#include "platform/binary_file.h"
+
+namespace docbase {
+namespace {
+
+// A (page, key) pair as the word index pages take it.
+struct IndexPair {
+  std::uint64_t group;
+  std::uint64_t word_id;
+  std::uint64_t page;
+  std::uint64_t count;
+  std::uint64_t occurrence;
+  std::uint64_t key;
+};
+
+bool in_index_order(const IndexPair& a, const IndexPair& b) {
+  if (a.group != b.group) return a.group < b.group;
+  if (a.word_id != b.word_id) return word_id_less(a.word_id, b.word_id);
+  return a.page < b.page;
+}
+
+// The pages of the groups, one after another, and each group's words.
+class GroupPages {
+ public:
+  GroupPages(RunState& run, std::vector<std::string> contents)
+      : run_(run), contents_(std::move(contents)), words_(run.own_file(kGroupWordsFile)) {
+    open(1);
+  }
+
+  void take(const IndexPair& pair, std::string_view word) {
+    while (static_cast<long long>(pair.group) > group_)
+      open(group_ + 1);
+    page_->add({pair.word_id, numbered_page_name(run_.page_count, pair.page), std::string(word),
+                pair.count, pair.occurrence});
+    if (has_word_ && word_.word_id == pair.word_id) {
+      word_.count += pair.count;
+      return;
+    }
+    hand_on_word();
+    word_ = {pair.word_id, pair.group, pair.key, pair.count, std::string(word)};
+    has_word_ = true;
+  }
+
+  void finish() {
+    while (group_ < run_.group_count)
+      open(group_ + 1);
+    close_page();
+    words_.close();
+  }
+
+ private:
+  void open(long long group) {
+    close_page();
+    group_ = group;
+    // The contents page goes with the last word index page, whose writing of
+    // it is the one the document base keeps.
+    bool last = group == run_.group_count || run_.group_count < 1;
+    page_ =
+        std::make_unique<WordIndexPage>(run_, group, entry_counter_, last ? &contents_ : nullptr);
+  }
+
+  void close_page() {
+    hand_on_word();
+    if (page_) page_->close();
+    page_.reset();
+  }
+
+  void hand_on_word() {
+    if (has_word_) write_record(words_, word_);
+    has_word_ = false;
+  }
+
+  RunState& run_;
+  std::vector<std::string> contents_;
+  BinaryWriter words_;
+  long long group_ = 0;
+  long long entry_counter_ = 0;
+  std::unique_ptr<WordIndexPage> page_;
+  GroupWordRecord word_;
+  bool has_word_ = false;
+};
+
+}  // namespace
+
+void write_word_index_pages(RunState& run, const MergeLimits& limits) {
+  KeyList keys(run.own_file(kKeysFile));
+  std::vector<std::uint64_t> ids = load_word_ids(run.own_file(kWordIdsFile));
+  std::vector<std::uint64_t> groups = load_page_groups(run.own_file(kGroupsFile), run.page_count);
+  RecordSorter<IndexPair> sorter(run, {std::string(kPairsFile), "i_*.htm"}, in_index_order, limits);
+  {
+    BinaryReader in(run.own_file(kPairsFile));
+    PairRecord pair;
+    while (read_record(in, pair)) {
+      std::string_view word =
+          pair.first_spelling.empty() ? keys.key(pair.key) : std::string_view(pair.first_spelling);
+      sorter.add({groups[pair.page], ids[pair.key], pair.page, pair.count, pair.first_occurrence,
+                  pair.key},
+                 word);
+    }
+  }
+  GroupPages pages(run, grouped_page_names(run));
+  sorter.finish([&pages](const IndexPair& pair, std::string_view word) { pages.take(pair, word); });
+  pages.finish();
+}
+
+}  // namespace docbase

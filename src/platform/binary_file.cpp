@@ -1,0 +1,101 @@
+#include "platform/binary_file.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/file_io.h"
+
+namespace docbase {
+namespace {
+
+constexpr std::size_t kReadBuffer = std::size_t{1} << 20;
+
+}  // namespace
+
+BinaryWriter::BinaryWriter(const std::filesystem::path& path, bool append)
+    : name_(path.string()), fd_(open_for_writing(path, append)) {
+  if (fd_ >= 0) buffer_.reserve(kFlushAt + 64);
+}
+
+BinaryWriter::~BinaryWriter() {
+  if (fd_ < 0) return;
+  try {
+    flush();
+  } catch (const WriteError&) {
+    return;  // the failed flush has closed the file
+  }
+  ::close(fd_);
+}
+
+void BinaryWriter::flush() {
+  if (fd_ < 0) {
+    buffer_.clear();
+    return;
+  }
+  try {
+    write_fully(fd_, buffer_, name_);
+  } catch (const WriteError&) {
+    ::close(fd_);
+    fd_ = -1;
+    buffer_.clear();
+    throw;
+  }
+  flushed_ += buffer_.size();
+  buffer_.clear();
+}
+
+void BinaryWriter::close() {
+  if (fd_ < 0) return;
+  flush();
+  int fd = fd_;
+  fd_ = -1;
+  close_written(fd, name_);
+}
+
+BinaryReader::BinaryReader(const std::filesystem::path& path) : fd_(open_for_reading(path)) {
+  if (fd_ >= 0) buffer_.reset(new char[kReadBuffer]);
+}
+
+BinaryReader::~BinaryReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool BinaryReader::refill() {
+  if (fd_ < 0) return false;
+  for (;;) {
+    ssize_t got = ::read(fd_, buffer_.get(), kReadBuffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    position_ = 0;
+    filled_ = static_cast<std::size_t>(got);
+    return true;
+  }
+}
+
+void BinaryReader::bytes(std::string& text) {
+  std::uint64_t length = number();
+  text.clear();
+  while (text.size() < length) {
+    if (position_ == filled_ && !refill()) return;
+    std::size_t take = std::min<std::uint64_t>(length - text.size(), filled_ - position_);
+    text.append(buffer_.get() + position_, take);
+    position_ += take;
+  }
+}
+
+bool BinaryReader::raw(void* data, std::size_t size) {
+  auto* out = static_cast<char*>(data);
+  while (size > 0) {
+    if (position_ == filled_ && !refill()) return false;
+    std::size_t take = std::min(size, filled_ - position_);
+    std::copy_n(buffer_.get() + position_, take, out);
+    position_ += take;
+    out += take;
+    size -= take;
+  }
+  return true;
+}
+
+}  // namespace docbase
