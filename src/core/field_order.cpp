@@ -2,18 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace docbase {
-namespace {
-
-std::uint64_t power_of_ten(std::size_t exponent) {
-  std::uint64_t value = 1;
-  for (std::size_t i = 0; i < exponent && value <= UINT64_MAX / 10; ++i)
-    value *= 10;
-  return value;
-}
-
-}  // namespace
 
 void append_padded(std::string& out, std::uint64_t value, std::size_t width, char fill) {
   char digits[24];
@@ -23,9 +14,7 @@ void append_padded(std::string& out, std::uint64_t value, std::size_t width, cha
   out.append(digits, length);
 }
 
-bool padded_less(std::uint64_t a, std::uint64_t b, std::size_t width, char fill) {
-  std::uint64_t limit = power_of_ten(width);
-  if (a < limit && b < limit) return a < b;
+bool padded_text_less(std::uint64_t a, std::uint64_t b, std::size_t width, char fill) {
   std::string first;
   std::string second;
   append_padded(first, a, width, fill);
@@ -35,10 +24,8 @@ bool padded_less(std::uint64_t a, std::uint64_t b, std::size_t width, char fill)
 
 bool quoted_less(std::string_view a, std::string_view b) {
   std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    auto x = static_cast<unsigned char>(a[i]);
-    auto y = static_cast<unsigned char>(b[i]);
-    if (x != y) return x < y;
+  if (common > 0) {
+    if (int order = std::memcmp(a.data(), b.data(), common); order != 0) return order < 0;
   }
   constexpr unsigned char kQuote = '"';
   if (a.size() < b.size()) return kQuote < static_cast<unsigned char>(b[common]);
@@ -47,8 +34,16 @@ bool quoted_less(std::string_view a, std::string_view b) {
 }
 
 void append_word_id(std::string& out, std::uint64_t id) {
-  out.append("id");
-  append_padded(out, id, kWordIdWidth, '0');
+  if (id >= first_too_long(kWordIdWidth)) {
+    out.append("id");
+    append_padded(out, id, kWordIdWidth, '0');
+    return;
+  }
+  // The common case, written digit by digit from the right without a call.
+  char text[2 + kWordIdWidth] = {'i', 'd'};
+  for (std::size_t at = sizeof text; at > 2; id /= 10)
+    text[--at] = static_cast<char>('0' + id % 10);
+  out.append(text, sizeof text);
 }
 
 }  // namespace docbase

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,23 @@ inline constexpr std::size_t kWordIdWidth = 8;
 // The field of value: its digits right-aligned in width characters of fill.
 void append_padded(std::string& out, std::uint64_t value, std::size_t width, char fill);
 
+// 10 to the power of width: the first number too long for a field of width.
+inline std::uint64_t first_too_long(std::size_t width) {
+  constexpr std::uint64_t kPowersOfTen[] = {1,          10,         100,       1000,
+                                            10000,      100000,     1000000,   10000000,
+                                            100000000,  1000000000, 10000000000};
+  return width < std::size(kPowersOfTen) ? kPowersOfTen[width] : UINT64_MAX;
+}
+
 // Whether the field of a comes before the field of b in byte order, as
 // sorting the record files orders them: by value while both fit the width,
 // as text when one of them is longer.
-bool padded_less(std::uint64_t a, std::uint64_t b, std::size_t width, char fill);
+bool padded_text_less(std::uint64_t a, std::uint64_t b, std::size_t width, char fill);
+inline bool padded_less(std::uint64_t a, std::uint64_t b, std::size_t width, char fill) {
+  std::uint64_t limit = first_too_long(width);
+  if (a < limit && b < limit) return a < b;
+  return padded_text_less(a, b, width, fill);
+}
 
 // Whether value a comes before value b in the record files, where each value
 // is followed by its closing double quote: byte order, except that a value

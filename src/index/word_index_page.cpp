@@ -80,7 +80,7 @@ void WordIndexPage::write_entry(const IndexEntry& entry) {
   const std::string& site = run_.target_site;
   if (!site.empty()) {
     line_ = "&nbsp;&nbsp; <a href=\"";
-    line_.append(search_address(entry.word + " site:" + site)).append("\"> ");
+    line_.append(search_address(entry.word)).append(" site:").append(site).append("\"> ");
     line_.append(site).append("</a>");
     page_.write_line(line_);
   }

@@ -34,14 +34,16 @@ class GroupPages {
  public:
   GroupPages(RunState& run, std::vector<std::string> contents)
       : run_(run), contents_(std::move(contents)), words_(run.own_file(kGroupWordsFile)) {
+    for (long long page = 0; page <= run.page_count; ++page)
+      page_names_.push_back(numbered_page_name(run.page_count, static_cast<std::uint64_t>(page)));
     open(1);
   }
 
   void take(const IndexPair& pair, std::string_view word) {
     while (static_cast<long long>(pair.group) > group_)
       open(group_ + 1);
-    page_->add({pair.word_id, numbered_page_name(run_.page_count, pair.page), std::string(word),
-                pair.count, pair.occurrence});
+    page_->add({pair.word_id, page_names_[pair.page], std::string(word), pair.count,
+                pair.occurrence});
     if (has_word_ && word_.word_id == pair.word_id) {
       word_.count += pair.count;
       return;
@@ -82,6 +84,7 @@ class GroupPages {
 
   RunState& run_;
   std::vector<std::string> contents_;
+  std::vector<std::string> page_names_;  // by page number
   BinaryWriter words_;
   long long group_ = 0;
   long long entry_counter_ = 0;

@@ -49,7 +49,7 @@ bool starts_body(std::string_view line) {
 }
 
 void AnnotatedPageWriter::start_group(long long group) {
-  group_ = group;
+  group_ = GroupLinks(group);
   group_started_ = false;
   next_page_.clear();
 }

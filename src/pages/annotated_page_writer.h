@@ -48,7 +48,7 @@ class AnnotatedPageWriter {
   const RunState& run_;
   const Navigation& navigation_;
   std::string& before_page_;
-  long long group_ = 0;
+  GroupLinks group_{0};
   bool group_started_ = false;
   std::string page_;
   std::optional<LineWriter> out_;

@@ -15,43 +15,30 @@ void write_number(LineWriter& out, std::uint64_t value) {
   out.write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-void write_id(LineWriter& out, std::uint64_t word_id) {
-  std::string id;
-  append_word_id(id, word_id);
-  out.write(id);
-}
-
 // "[ID]_[N]": the anchor of occurrence N of a word.
-void write_anchor(LineWriter& out, std::uint64_t word_id, std::uint64_t number) {
-  write_id(out, word_id);
+void write_anchor(LineWriter& out, std::string_view id, std::uint64_t number) {
+  out.write(id);
   out.write("_");
   write_number(out, number);
 }
 
-}  // namespace
-
-bool has_link_group(bool find_word, std::string_view word) {
-  return find_word && word != "Pages_list";
-}
-
-void write_word_span(LineWriter& out, const PageOccurrence& occurrence) {
+void write_word_span(LineWriter& out, const PageOccurrence& occurrence, std::string_view id) {
   out.write("<span id=\"");
-  write_id(out, occurrence.word_id);
+  out.write(id);
   out.write("\" type = \"text/javascript\"ondblclick = \"window.open('");
   out.write(occurrence.page);
   out.write("#");
-  write_id(out, occurrence.word_id);
+  out.write(id);
   out.write("'); window.event.cancelbubble = true;\">");
   out.write(occurrence.word);
   out.write_line("</span>");
 }
 
-void write_link_group(LineWriter& out, const PageOccurrence& occurrence, long long group) {
-  std::uint64_t id = occurrence.word_id;
+void write_link_group(LineWriter& out, const PageOccurrence& occurrence, std::string_view id,
+                      const GroupLinks& group) {
   std::uint64_t number = occurrence.occurrence;
-  std::string g = std::to_string(group);
   out.write("<span hidden id=\"");
-  write_id(out, id);
+  out.write(id);
   out.write_line("\">");
   out.write("(");
   write_number(out, number);
@@ -63,10 +50,10 @@ void write_link_group(LineWriter& out, const PageOccurrence& occurrence, long lo
     write_anchor(out, id, number);
     out.write_line("\"></a>");
   }
-  out.write("<a href=\"i_" + g + ".htm#");
-  write_id(out, id);
+  out.write(group.index_page);
+  out.write(id);
   out.write_line("\">i</a>,");
-  out.write("<a href=\"s_" + g + ".htm#");
+  out.write(group.search_page);
   write_anchor(out, id, number);
   out.write_line("\">s</a>,");
   if (occurrence.next_word_page.empty()) {
@@ -76,7 +63,7 @@ void write_link_group(LineWriter& out, const PageOccurrence& occurrence, long lo
     out.write("<a href=\"");
     out.write(occurrence.next_word_page);
     out.write("#");
-    write_id(out, id);
+    out.write(id);
     out.write_line("\">&gt;&gt;)</a></span>");
   }
   out.write("<span id=\"");
@@ -84,10 +71,22 @@ void write_link_group(LineWriter& out, const PageOccurrence& occurrence, long lo
   out.write_line("\"></span>");
 }
 
-void write_occurrence(LineWriter& out, const PageOccurrence& occurrence, long long group,
+}  // namespace
+
+GroupLinks::GroupLinks(long long group)
+    : index_page("<a href=\"i_" + std::to_string(group) + ".htm#"),
+      search_page("<a href=\"s_" + std::to_string(group) + ".htm#") {}
+
+bool has_link_group(bool find_word, std::string_view word) {
+  return find_word && word != "Pages_list";
+}
+
+void write_occurrence(LineWriter& out, const PageOccurrence& occurrence, const GroupLinks& group,
                       bool find_word) {
-  write_word_span(out, occurrence);
-  if (has_link_group(find_word, occurrence.word)) write_link_group(out, occurrence, group);
+  std::string id;
+  append_word_id(id, occurrence.word_id);
+  write_word_span(out, occurrence, id);
+  if (has_link_group(find_word, occurrence.word)) write_link_group(out, occurrence, id, group);
 }
 
 }  // namespace docbase

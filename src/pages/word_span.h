@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/record_file.h"
@@ -18,19 +19,22 @@ struct PageOccurrence {
   std::string_view next_word_page;  // the next page that holds the word; empty for none
 };
 
+// The links of a link group that name the group's pages, made once a group.
+struct GroupLinks {
+  explicit GroupLinks(long long group);
+  std::string index_page;   // "<a href=\"i_[G].htm#"
+  std::string search_page;  // "<a href=\"s_[G].htm#"
+};
+
 // Whether an occurrence gets a hidden link group and anchor after its span.
 bool has_link_group(bool find_word, std::string_view word);
 
-// The word span: a double click reopens the page with the word highlighted.
-void write_word_span(LineWriter& out, const PageOccurrence& occurrence);
-
-// The hidden link group (next occurrence on the page, word index page,
-// search page, contents page, next word page) and the occurrence's anchor.
-void write_link_group(LineWriter& out, const PageOccurrence& occurrence, long long group);
-
-// What stands in a word's place on its annotated page: the span and, where
-// the occurrence has one, its link group.
-void write_occurrence(LineWriter& out, const PageOccurrence& occurrence, long long group,
+// What stands in a word's place on its annotated page: the word span, which
+// a double click reopens the page from with the word highlighted, and, where
+// the occurrence has one, its hidden link group (next occurrence on the
+// page, word index page, search page, contents page, next word page) and
+// the occurrence's anchor.
+void write_occurrence(LineWriter& out, const PageOccurrence& occurrence, const GroupLinks& group,
                       bool find_word);
 
 }  // namespace docbase

@@ -11,7 +11,6 @@ namespace docbase {
 namespace {
 
 constexpr std::size_t kReadBuffer = 1 << 18;
-constexpr std::size_t kWriteBuffer = 1 << 16;
 
 bool is_line_break(int c) {
   return c == '\r' || c == '\n';
@@ -160,7 +159,7 @@ std::string first_field(std::string_view line, std::size_t limit) {
 
 LineWriter::LineWriter(const std::filesystem::path& path, Mode mode)
     : name_(path.string()), fd_(open_for_writing(path, mode == Mode::kAppend)) {
-  if (fd_ >= 0) buffer_.reserve(kWriteBuffer * 2);
+  if (fd_ >= 0) buffer_.reset(new char[kCapacity]);
 }
 
 LineWriter::~LineWriter() {
@@ -173,25 +172,30 @@ LineWriter::~LineWriter() {
   ::close(fd_);
 }
 
-void LineWriter::write(std::string_view text) {
+// The text does not fit what is left of the buffer: the buffer goes first,
+// then a text as large as the buffer goes straight to the file.
+void LineWriter::write_through(std::string_view text) {
   if (fd_ < 0) return;
-  buffer_.append(text);
-  if (buffer_.size() >= kWriteBuffer) flush_buffer();
-}
-
-void LineWriter::write_line(std::string_view text) {
-  if (fd_ < 0) return;
-  buffer_.append(text);
-  buffer_.append("\r\n");
-  if (buffer_.size() >= kWriteBuffer) flush_buffer();
+  flush_buffer();
+  if (text.size() < kCapacity) {
+    std::memcpy(buffer_.get(), text.data(), text.size());
+    used_ = text.size();
+    return;
+  }
+  try {
+    write_fully(fd_, text, name_);
+  } catch (const WriteError&) {
+    ::close(fd_);
+    fd_ = -1;
+    buffer_.reset();
+    throw;
+  }
 }
 
 void LineWriter::write_value(std::string_view value, bool last) {
-  if (fd_ < 0) return;
-  buffer_.push_back('"');
-  buffer_.append(value);
-  buffer_.append(last ? "\"\r\n" : "\",");
-  if (buffer_.size() >= kWriteBuffer) flush_buffer();
+  write("\"");
+  write(value);
+  write(last ? "\"\r\n" : "\",");
 }
 
 void LineWriter::write_record(std::initializer_list<std::string_view> values) {
@@ -207,14 +211,15 @@ void LineWriter::write_record(std::span<const std::string> values) {
 
 void LineWriter::flush_buffer() {
   try {
-    write_fully(fd_, buffer_, name_);
+    write_fully(fd_, std::string_view(buffer_.get(), used_), name_);
   } catch (const WriteError&) {
     ::close(fd_);
     fd_ = -1;
-    buffer_.clear();
+    buffer_.reset();
+    used_ = 0;
     throw;
   }
-  buffer_.clear();
+  used_ = 0;
 }
 
 void LineWriter::close() {
@@ -222,6 +227,7 @@ void LineWriter::close() {
   flush_buffer();
   int fd = fd_;
   fd_ = -1;
+  buffer_.reset();
   close_written(fd, name_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -103,8 +104,19 @@ class LineWriter {
   LineWriter& operator=(const LineWriter&) = delete;
 
   bool is_open() const { return fd_ >= 0; }
-  void write(std::string_view text);
-  void write_line(std::string_view text = {});
+  // Pages are written a few bytes at a time: the common case stays inline.
+  void write(std::string_view text) {
+    if (text.size() < room()) {
+      std::memcpy(buffer_.get() + used_, text.data(), text.size());
+      used_ += text.size();
+      return;
+    }
+    write_through(text);
+  }
+  void write_line(std::string_view text = {}) {
+    write(text);
+    write("\r\n");
+  }
   // Record output: a double quote, the value, a double quote, then a comma or,
   // for the record's last value, CR LF.
   void write_value(std::string_view value, bool last);
@@ -113,10 +125,14 @@ class LineWriter {
   void close();
 
  private:
+  static constexpr std::size_t kCapacity = std::size_t{1} << 16;
+  std::size_t room() const { return buffer_ ? kCapacity - used_ : 0; }
+  void write_through(std::string_view text);
   void flush_buffer();
   std::string name_;
   int fd_ = -1;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // only while the file is open
+  std::size_t used_ = 0;
 };
 
 using RecordWriter = LineWriter;

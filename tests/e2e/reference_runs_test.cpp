@@ -176,8 +176,11 @@ void record_items(const std::string& corpus, const Items& items) {
     std::string owner = parsed(line).corpus;
     if (owner != corpus && known.contains(owner)) lines.push_back(std::move(line));
   }
-  for (const auto& [item, value] : items)
-    lines.push_back(corpus + " " + item + " " + value);
+  for (const auto& [item, value] : items) {
+    std::string line = corpus;
+    line.append(" ").append(item).append(" ").append(value);
+    lines.push_back(std::move(line));
+  }
   std::sort(lines.begin(), lines.end());
   {
     std::ofstream out(kManifest, std::ios::binary | std::ios::trunc);
@@ -212,7 +215,8 @@ std::string differences(const Items& recorded, const Items& actual) {
     }
   }
   for (const auto& [item, value] : actual) {
-    if (!recorded.contains(item)) report += "  new:         " + item + " " + value + "\n";
+    if (!recorded.contains(item))
+      report.append("  new:         ").append(item + " ").append(value + "\n");
   }
   return report;
 }

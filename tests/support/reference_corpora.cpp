@@ -27,9 +27,9 @@ class Random {
   std::size_t between(std::size_t low, std::size_t high) { return low + below(high - low + 1); }
   bool one_in(std::size_t n) { return below(n) == 0; }
 
-  template <typename T, std::size_t N>
-  const T& pick(const T (&items)[N]) {
-    return items[below(N)];
+  template <typename T, std::size_t kCount>
+  const T& pick(const T (&items)[kCount]) {
+    return items[below(kCount)];
   }
   template <typename T>
   const T& pick(const std::vector<T>& items) {
@@ -467,44 +467,16 @@ Files markup(Random& random) {
 // Words of two-, three- and four-byte characters, combining marks, a
 // byte-order mark, bytes that are no UTF-8.
 Files utf8(Random& random) {
-  constexpr std::string_view kWords[] = {"Привет",
-                                         "привет",
-                                         "ПРИВЕТ",
-                                         "мир",
-                                         "Мир",
-                                         "ёж",
-                                         "Ёж",
-                                         "ж",
-                                         "жж",
-                                         "щука",
-                                         "Čas",
-                                         "čas",
-                                         "Straße",
-                                         "STRASSE",
-                                         "naïve",
-                                         "café",
-                                         "Ελλάδα",
-                                         "ελλάδα",
-                                         "中文",
-                                         "東京",
-                                         "日本語",
-                                         "漢字",
-                                         "中",
-                                         "한국어",
-                                         "עברית",
-                                         "العربية",
-                                         "😀",
-                                         "😀😀",
-                                         "👍🏽",
-                                         "🇩🇪",
-                                         "👨‍👩‍👧",
-                                         "❤️",
-                                         "e\xcc\x81",
-                                         "cafe\xcc\x81",
-                                         "a\xc2\xa0"
-                                         "b",
-                                         "x\xe3\x80\x80y",
-                                         "zero\xe2\x80\x8bwidth"};
+  constexpr std::string_view kWords[] = {
+      "Привет", "привет", "ПРИВЕТ", "мир", "Мир", "ёж", "Ёж", "ж", "жж", "щука", "Čas", "čas",
+      "Straße", "STRASSE", "naïve", "café", "Ελλάδα", "ελλάδα", "中文", "東京", "日本語", "漢字",
+      "中", "한국어", "עברית", "العربية", "😀", "😀😀", "👍🏽", "🇩🇪", "👨‍👩‍👧",
+      "❤️", "e\xcc\x81", "cafe\xcc\x81",
+      // Two literals: one hex escape would swallow the b.
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
+      "a\xc2\xa0"
+      "b",
+      "x\xe3\x80\x80y", "zero\xe2\x80\x8bwidth"};
   constexpr std::string_view kInvalid[] = {
       "\x80",   "\xe2\x82",         "\xc0\xaf", "\xff\xfe", "\xed\xa0\x80",
       "ab\xfe", "\xf4\x90\x80\x80", "\xc3",     "tail\xe2"};

@@ -58,7 +58,9 @@ TEST(FieldOrder, QuotedValuesCompareWithTheirClosingQuote) {
     std::erase(a, '"');
     std::erase(b, '"');
     SCOPED_TRACE(a + " | " + b);
-    EXPECT_EQ(quoted_less(a, b), a + '"' < b + '"');
+    std::string quoted_a = a + '"';
+    std::string quoted_b = b + '"';
+    EXPECT_EQ(quoted_less(a, b), quoted_a < quoted_b);
   }
   EXPECT_TRUE(quoted_less("abc!", "abc"));
   EXPECT_TRUE(quoted_less("abc", "abcd"));

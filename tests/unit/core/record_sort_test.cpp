@@ -30,6 +30,7 @@ const SortFiles kFiles = {"in.txt", "out.txt"};
 std::vector<std::pair<Item, std::string>> random_items(std::size_t count, unsigned seed) {
   std::mt19937 random(seed);
   std::vector<std::pair<Item, std::string>> items;
+  items.reserve(count);
   for (std::uint32_t i = 0; i < count; ++i) {
     std::string text(random() % 12, static_cast<char>('a' + random() % 26));
     items.push_back({{static_cast<std::uint32_t>(random() % 97), i}, text});

@@ -110,11 +110,11 @@ TEST(AllWordsSort, OrdersByWordIdThenGroupAsTheirFieldsSort) {
   BinaryWriter words(pages.folder.path() / kGroupWordsFile);
   // Group and word id fields sort as text: 100000 before 99999, a nine-digit
   // id between the eight-digit ones its digits fall between.
-  for (GroupWordRecord word : std::vector<GroupWordRecord>{{20000000, 2, 0, 1, "b"},
-                                                           {20000000, 1, 0, 1, "a"},
-                                                           {150000000, 1, 1, 1, "c"},
-                                                           {9, 99999, 2, 1, "d"},
-                                                           {9, 100000, 2, 1, "e"}})
+  for (const GroupWordRecord& word : std::vector<GroupWordRecord>{{20000000, 2, 0, 1, "b"},
+                                                                  {20000000, 1, 0, 1, "a"},
+                                                                  {150000000, 1, 1, 1, "c"},
+                                                                  {9, 99999, 2, 1, "d"},
+                                                                  {9, 100000, 2, 1, "e"}})
     write_record(words, word);
   words.close();
   sort_all_words(pages.run);

@@ -16,7 +16,7 @@ std::string written(const std::vector<PageOccurrence>& occurrences, bool find_wo
   TempFolder folder;
   LineWriter out(folder.path() / "out.htm");
   for (const PageOccurrence& o : occurrences)
-    write_occurrence(out, o, 1, find_word);
+    write_occurrence(out, o, GroupLinks(1), find_word);
   out.close();
   return folder.read("out.htm");
 }

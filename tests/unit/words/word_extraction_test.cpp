@@ -31,10 +31,11 @@ std::string occurrence_records(const std::vector<std::string>& pages) {
       walker.take_prepared_line(line);
       for (const LineOccurrence& o : walker.occurrences()) {
         std::string word(walker.word(o));
-        records += "\"" + word + "\",\"" + page + "\",\"" +
-                   pad_number(walker.line_number(), 10, ' ') + "\",\"" +
-                   pad_number(static_cast<long long>(o.position), 6, ' ') + "\",\"" + word +
-                   "\"\r\n";
+        std::string line_field = pad_number(static_cast<long long>(walker.line_number()), 10, ' ');
+        std::string position = pad_number(static_cast<long long>(o.position), 6, ' ');
+        records.append("\"").append(word).append("\",\"").append(page).append("\",\"");
+        records.append(line_field).append("\",\"").append(position).append("\",\"");
+        records.append(word).append("\"\r\n");
       }
     }
   }
