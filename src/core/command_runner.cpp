@@ -1,9 +1,7 @@
 #include "core/command_runner.h"
 
-#include <unistd.h>
-
 #include "platform/bytes.h"
-#include "platform/file_io.h"
+#include "platform/file_deleter.h"
 #include "platform/record_file.h"
 
 namespace docbase {
@@ -43,12 +41,10 @@ void empty_folder(RunState& run, std::string_view folder, std::string_view redir
 void delete_listed_files(RunState& run, std::string_view listing_command, std::string_view prefix) {
   run.shell(listing_command);
   LineReader listing(run.file("dir_01.txt"));
+  FileDeleter deleter(run.root());
   std::string line;
-  while (listing.read_line(line)) {
-    std::filesystem::path target = run.file(std::string(prefix) + to_lower(line));
-    // Folders are not files: a listed folder stays, as on the original platform.
-    if (!target.empty() && !is_folder(target)) ::unlink(target.c_str());
-  }
+  while (listing.read_line(line))
+    deleter.remove(std::string(prefix) + to_lower(line));
 }
 
 std::string command_name(std::string_view name) {

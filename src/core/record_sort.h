@@ -24,7 +24,7 @@ namespace docbase {
 
 inline constexpr std::size_t kMergeWidth = 50;
 // Records held in memory before a sorted run of them goes to disk.
-inline constexpr std::size_t kSortMemory = std::size_t{40} << 20;
+inline constexpr std::size_t kSortMemory = std::size_t{32} << 20;
 
 struct MergeLimits {
   std::size_t merge_width = kMergeWidth;  // run files merged at once, at least 2
@@ -61,7 +61,8 @@ class RecordSorter {
   RecordSorter& operator=(const RecordSorter&) = delete;
 
   void add(const Fixed& fixed, std::string_view text = {}) {
-    held_.push_back({fixed, arena_.size(), static_cast<std::uint32_t>(text.size())});
+    auto arrival = static_cast<std::uint32_t>(held_.size());
+    held_.push_back({fixed, arena_.size(), static_cast<std::uint32_t>(text.size()), arrival});
     arena_.append(text);
     if (held_.size() * sizeof(Held) + arena_.size() >= limits_.memory) spill();
   }
@@ -85,6 +86,7 @@ class RecordSorter {
     Fixed fixed;
     std::size_t text_at;
     std::uint32_t text_size;
+    std::uint32_t arrival;  // its place among the held records
   };
   struct Record {
     Fixed fixed;
@@ -95,9 +97,13 @@ class RecordSorter {
   std::string_view text_of(const Held& held) const {
     return std::string_view(arena_).substr(held.text_at, held.text_size);
   }
+  // In place: equal records keep their order by the order they came in,
+  // without the buffer a stable sort would take beside them.
   void sort_held() {
-    std::stable_sort(held_.begin(), held_.end(),
-                     [this](const Held& a, const Held& b) { return less_(a.fixed, b.fixed); });
+    std::sort(held_.begin(), held_.end(), [this](const Held& a, const Held& b) {
+      if (less_(a.fixed, b.fixed)) return true;
+      return !less_(b.fixed, a.fixed) && a.arrival < b.arrival;
+    });
   }
   void release_held() {
     std::vector<Held>().swap(held_);

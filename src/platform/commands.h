@@ -11,7 +11,9 @@ namespace docbase {
 
 // dir [/b] [/s] [PATTERN...]
 void run_dir(CommandContext& context, std::span<const std::string> words);
-// copy [/y] SOURCE [TARGET]
+// copy [/y] [/l] SOURCE [TARGET]; with /l, files copied into a folder are
+// linked there where the file system allows it, for work files that nothing
+// writes once made.
 void run_copy(CommandContext& context, std::span<const std::string> words);
 // move [/y] SOURCE FOLDER\ (renames; the source is gone after it)
 void run_move(CommandContext& context, std::span<const std::string> words);

@@ -112,8 +112,17 @@ bool is_link(const std::filesystem::path& path) {
   return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
+// A copy that is the source itself under a second name: for work files that
+// nothing writes once they are made, where the file system allows it.
+bool link_in_place_of_copy(const std::filesystem::path& source,
+                           const std::filesystem::path& target) {
+  if (same_file(source, target)) return false;
+  ::unlink(target.c_str());
+  return ::link(source.c_str(), target.c_str()) == 0;
+}
+
 void copy_into_folder(const CommandContext& context, const SourceSet& sources,
-                      const std::filesystem::path& folder) {
+                      const std::filesystem::path& folder, bool links) {
   // A name that differs only in case from an existing entry writes into that
   // entry. One scan of the target folder serves a pattern's files; a single
   // file is looked up by name, so that copying pages one by one into a
@@ -136,6 +145,10 @@ void copy_into_folder(const CommandContext& context, const SourceSet& sources,
     bool link = existing && is_link(target);
     if (link && !lies_inside(context.root, target)) {
       context.error("Access is denied.");
+      continue;
+    }
+    if (links && !link && link_in_place_of_copy(source.path, target)) {
+      ++copied;
       continue;
     }
     Outcome outcome = copy_one(context, source.path, target, link, buffer);
@@ -185,7 +198,7 @@ void copy_to_file(const CommandContext& context, const SourceSet& sources,
 }  // namespace
 
 void run_copy(CommandContext& context, std::span<const std::string> words) {
-  auto arguments = split_arguments(context, words, "yba");
+  auto arguments = split_arguments(context, words, "ybal");
   if (!arguments) return;
   const auto& operands = arguments->operands;
   if (operands.empty() || operands.size() > 2) {
@@ -206,7 +219,7 @@ void run_copy(CommandContext& context, std::span<const std::string> words) {
     return;
   }
   if (is_folder(*target)) {
-    copy_into_folder(context, *sources, *target);
+    copy_into_folder(context, *sources, *target, arguments->has('l'));
     return;
   }
   if (names_folder) {

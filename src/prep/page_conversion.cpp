@@ -49,11 +49,12 @@ void stage_pages(RunState& run) {
   run.console.print_line();
   run.shell("md htm_in > out_null.list");
   run.shell("del /q htm_in\\*.* > out_null.list");
-  run.shell("copy /y htm_wrk\\*.htm htm_in\\ > out_null.list");
+  // The staged pages are never written again: links serve as copies.
+  run.shell("copy /y /l htm_wrk\\*.htm htm_in\\ > out_null.list");
   run.shell("md htm_ndx > out_null.list");
   run.shell("md htm_ndx\\htm_in > out_null.list");
   run.shell("del /q htm_ndx\\htm_in\\*.* > out_null.list");
-  run.shell("copy /y htm_in\\*.htm htm_ndx\\htm_in\\ > out_null.txt");
+  run.shell("copy /y /l htm_in\\*.htm htm_ndx\\htm_in\\ > out_null.txt");
 }
 
 }  // namespace

@@ -248,3 +248,27 @@ TEST(ShellCopy, AWriteThatFailsThrowsNamingTheTarget) {
 
 }  // namespace
 }  // namespace docbase
+
+namespace docbase {
+namespace {
+
+// With /l a folder's files become second names of their sources, the
+// targets they replace gone; a source is never linked onto itself.
+TEST(ShellCopy, LinksWhereAskedInsteadOfCopying) {
+  ShellFixture fixture;
+  fixture.lay_out({{"htm_wrk/a.htm", "A"}, {"htm_wrk/b.htm", "B"}, {"htm_in/A.HTM", "old"}});
+  ConsoleText text = fixture.run("copy /y /l htm_wrk\\*.htm htm_in\\ > out_null.list");
+  EXPECT_EQ(text.err, "");
+  EXPECT_EQ(fixture.folder.read("out_null.list"),
+            "htm_wrk\\a.htm\r\nhtm_wrk\\b.htm\r\n        2 file(s) copied.\r\n");
+  EXPECT_EQ(fixture.folder.read("htm_in/A.HTM"), "A");
+  EXPECT_EQ(fixture.folder.read("htm_in/b.htm"), "B");
+  const auto& root = fixture.folder.path();
+  EXPECT_TRUE(std::filesystem::equivalent(root / "htm_wrk/b.htm", root / "htm_in/b.htm"));
+  EXPECT_FALSE(fixture.folder.exists("htm_in/a.htm"));
+  text = fixture.run("copy /y /l htm_in\\*.htm htm_in\\");
+  EXPECT_NE(text.err.find("The file cannot be copied onto itself."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace docbase
