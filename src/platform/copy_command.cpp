@@ -86,9 +86,11 @@ Descriptor open_target(const CommandContext& context, const std::filesystem::pat
 
 enum class Outcome { kCopied, kOntoItself, kFailed };
 
+// target_exists: false when the target is known not to be there yet.
 Outcome copy_one(const CommandContext& context, const std::filesystem::path& source,
-                 const std::filesystem::path& target, bool follow_link, std::vector<char>& buffer) {
-  if (same_file(source, target)) {
+                 const std::filesystem::path& target, bool follow_link, std::vector<char>& buffer,
+                 bool target_exists = true) {
+  if (target_exists && same_file(source, target)) {
     context.error("The file cannot be copied onto itself.");
     return Outcome::kOntoItself;
   }
@@ -114,10 +116,12 @@ bool is_link(const std::filesystem::path& path) {
 
 // A copy that is the source itself under a second name: for work files that
 // nothing writes once they are made, where the file system allows it.
-bool link_in_place_of_copy(const std::filesystem::path& source,
-                           const std::filesystem::path& target) {
-  if (same_file(source, target)) return false;
-  ::unlink(target.c_str());
+bool link_in_place_of_copy(const std::filesystem::path& source, const std::filesystem::path& target,
+                           bool target_exists) {
+  if (target_exists) {
+    if (same_file(source, target)) return false;
+    ::unlink(target.c_str());
+  }
   return ::link(source.c_str(), target.c_str()) == 0;
 }
 
@@ -147,11 +151,12 @@ void copy_into_folder(const CommandContext& context, const SourceSet& sources,
       context.error("Access is denied.");
       continue;
     }
-    if (links && !link && link_in_place_of_copy(source.path, target)) {
+    if (links && !link && link_in_place_of_copy(source.path, target, existing.has_value())) {
       ++copied;
       continue;
     }
-    Outcome outcome = copy_one(context, source.path, target, link, buffer);
+    Outcome outcome =
+        copy_one(context, source.path, target, link, buffer, existing.has_value());
     if (outcome == Outcome::kOntoItself) break;
     if (outcome == Outcome::kCopied) ++copied;
   }

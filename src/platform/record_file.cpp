@@ -178,7 +178,7 @@ void LineWriter::write_through(std::string_view text) {
   if (fd_ < 0) return;
   flush_buffer();
   if (text.size() < kCapacity) {
-    std::memcpy(buffer_.get(), text.data(), text.size());
+    if (!text.empty()) std::memcpy(buffer_.get(), text.data(), text.size());
     used_ = text.size();
     return;
   }

@@ -107,7 +107,8 @@ class LineWriter {
   // Pages are written a few bytes at a time: the common case stays inline.
   void write(std::string_view text) {
     if (text.size() < room()) {
-      std::memcpy(buffer_.get() + used_, text.data(), text.size());
+      // An empty view may hold no pointer at all, which memcpy must not see.
+      if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
       used_ += text.size();
       return;
     }
