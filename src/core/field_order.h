@@ -20,9 +20,8 @@ void append_padded(std::string& out, std::uint64_t value, std::size_t width, cha
 
 // 10 to the power of width: the first number too long for a field of width.
 inline std::uint64_t first_too_long(std::size_t width) {
-  constexpr std::uint64_t kPowersOfTen[] = {1,          10,         100,       1000,
-                                            10000,      100000,     1000000,   10000000,
-                                            100000000,  1000000000, 10000000000};
+  constexpr std::uint64_t kPowersOfTen[] = {
+      1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000};
   return width < std::size(kPowersOfTen) ? kPowersOfTen[width] : UINT64_MAX;
 }
 

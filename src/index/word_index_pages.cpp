@@ -42,8 +42,8 @@ class GroupPages {
   void take(const IndexPair& pair, std::string_view word) {
     while (static_cast<long long>(pair.group) > group_)
       open(group_ + 1);
-    page_->add({pair.word_id, page_names_[pair.page], std::string(word), pair.count,
-                pair.occurrence});
+    page_->add(
+        {pair.word_id, page_names_[pair.page], std::string(word), pair.count, pair.occurrence});
     if (has_word_ && word_.word_id == pair.word_id) {
       word_.count += pair.count;
       return;

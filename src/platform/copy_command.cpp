@@ -155,8 +155,7 @@ void copy_into_folder(const CommandContext& context, const SourceSet& sources,
       ++copied;
       continue;
     }
-    Outcome outcome =
-        copy_one(context, source.path, target, link, buffer, existing.has_value());
+    Outcome outcome = copy_one(context, source.path, target, link, buffer, existing.has_value());
     if (outcome == Outcome::kOntoItself) break;
     if (outcome == Outcome::kCopied) ++copied;
   }

@@ -24,9 +24,9 @@ void FileDeleter::remove(std::string_view name) {
   std::string written_folder(separator == std::string_view::npos ? "" : name.substr(0, separator));
   std::string_view leaf = separator == std::string_view::npos ? name : name.substr(separator + 1);
   const Folder& holder = folder(written_folder);
-  const FolderEntry* entry =
-      holder.index && !leaf.empty() && leaf != "." && leaf != ".." ? holder.index->find(leaf)
-                                                                   : nullptr;
+  const FolderEntry* entry = holder.index && !leaf.empty() && leaf != "." && leaf != ".."
+                                 ? holder.index->find(leaf)
+                                 : nullptr;
   if (entry != nullptr) {
     remove_resolved(holder.path / entry->name);
     return;

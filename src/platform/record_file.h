@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <span>
