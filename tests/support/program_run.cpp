@@ -68,7 +68,8 @@ ProgramResult run_program(const std::filesystem::path& folder, std::string_view 
     std::ofstream in(io.path() / "in", std::ios::binary);
     in.write(input.data(), static_cast<std::streamsize>(input.size()));
   }
-  std::string program = std::string("./") + DOCBASE_PROGRAM_NAME;
+  std::string program =
+      options.program.empty() ? std::string("./") + DOCBASE_PROGRAM_NAME : options.program;
   pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {

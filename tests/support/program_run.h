@@ -29,6 +29,8 @@ struct RunOptions {
   // When set: SIGKILL as soon as standard output holds this text. The
   // program goes on a little while the output is watched, as after a real kill.
   std::string kill_when_out_holds;
+  // The program as the command line names it; "./" and the program name when empty.
+  std::string program;
 };
 
 // Runs the installed program in folder with the given bytes as standard input

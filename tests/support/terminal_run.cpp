@@ -49,6 +49,19 @@ bool TerminalRun::read_until(std::string_view text, std::chrono::milliseconds li
   return true;
 }
 
+bool TerminalRun::read_past(std::string_view text, std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    std::size_t at = output_.find(text, passed_);
+    if (at != std::string::npos) {
+      passed_ = at + text.size();
+      return true;
+    }
+    if (std::chrono::steady_clock::now() >= end) return false;
+    read_available();
+  }
+}
+
 termios TerminalRun::mode() const {
   termios mode{};
   ::tcgetattr(master_, &mode);
