@@ -1,5 +1,5 @@
 // Whole runs that meet something else in or around their working folder:
-// another run, a killed run's leftovers,. Each
+// another run, a killed run's leftovers, a start from another folder. Each
 // ends either complete or at once with a message and a nonzero status, and
 // never writes where it has no business.
 #include <gtest/gtest.h>
@@ -106,6 +106,76 @@ TEST(OneRunPerFolder, AKilledRunsLockBlocksNoLaterRun) {
   for (const std::string& problem : document_base_problems(work.path(), kSampleCount))
     ADD_FAILURE() << problem;
   EXPECT_EQ(names_in(work.path()), kLeftByACompletedRun);
+}
+
+// The program only works beside its own file; started by a path from another
+// folder it must leave that folder as it was.
+TEST(OwnFolder, StartedFromAnotherFolderEndsAtOnceNamingItsOwn) {
+  TempFolder home("docbase_home");
+  install_program(home.path());
+  add_samples(home.path());
+  TempFolder elsewhere("docbase_elsewhere");
+  // Files of the user that bear names of the run's work files.
+  elsewhere.write("check_01.txt", "the user's own check list\n");
+  elsewhere.write("key.select.txt", "the user's key\n");
+  add_samples(elsewhere.path());
+  const fs::path program = home.path() / DOCBASE_PROGRAM_NAME;
+  TempFolder links("docbase_links");
+  fs::create_symlink(program, links.path() / DOCBASE_PROGRAM_NAME);
+
+  struct Case {
+    const char* name;
+    std::string started_as;
+    fs::path own_folder;  // named by the message
+  };
+  const Case cases[] = {
+      {"by its full path", program.string(), home.path()},
+      {"through a link in a third folder", (links.path() / DOCBASE_PROGRAM_NAME).string(),
+       links.path()},
+  };
+  const std::string home_before = describe_tree(home.path());
+  const std::string elsewhere_before = describe_tree(elsewhere.path());
+  const std::set<std::string> names_before = names_in(elsewhere.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunOptions options;
+    options.program = c.started_as;
+    ProgramResult result = run_program(elsewhere.path(), kSessionKeys, options);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "This program works only in its own folder (" + c.own_folder.string() +
+                              "): start it there.\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(names_in(elsewhere.path()), names_before);
+    EXPECT_TRUE(describe_tree(elsewhere.path()) == elsewhere_before) << "the other folder changed";
+    EXPECT_TRUE(describe_tree(home.path()) == home_before) << "the program's folder changed";
+  }
+}
+
+// A hard link is the program's own file in that folder, and so is a symbolic
+// link that the program is started through.
+TEST(OwnFolder, ALinkToTheProgramInTheWorkingFolderRunsThere) {
+  TempFolder store("docbase_store");
+  install_program(store.path());
+  const fs::path program = store.path() / DOCBASE_PROGRAM_NAME;
+  struct Case {
+    const char* name;
+    void (*link)(const fs::path& target, const fs::path& link);
+  };
+  const Case cases[] = {
+      {"hard link", [](const fs::path& t, const fs::path& l) { fs::create_hard_link(t, l); }},
+      {"symbolic link", [](const fs::path& t, const fs::path& l) { fs::create_symlink(t, l); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder work("docbase_linked");
+    add_samples(work.path());
+    c.link(program, work.path() / DOCBASE_PROGRAM_NAME);
+    ProgramResult result = run_program(work.path(), kSessionKeys);
+    EXPECT_EQ(result.status, 0) << result.err;
+    for (const std::string& problem : document_base_problems(work.path(), kSampleCount))
+      ADD_FAILURE() << problem;
+    EXPECT_EQ(names_in(store.path()), std::set<std::string>{DOCBASE_PROGRAM_NAME});
+  }
 }
 
 }  // namespace
