@@ -36,6 +36,7 @@ void clear_or_make(RunState& run, const std::string& folder) {
 }  // namespace
 
 void prepare_work_folders(RunState& run) {
+  check_input_texts(run);
   empty_folder(run, "htm_out", "");
   test_input_present(run);
   if (probe_folder_short(run, "dir /b *. > dir_01.txt", "dir_01.txt", "htm_in")) {
