@@ -178,5 +178,102 @@ TEST(OwnFolder, ALinkToTheProgramInTheWorkingFolderRunsThere) {
   }
 }
 
+// The program owns the names of its work folders in its folder: a file or a
+// link standing there is removed (a link as a link) and the run completes;
+// nothing is read or published from outside. A name that merely holds a
+// work folder's name is not the program's and stays.
+TEST(WorkFolderNames, AFileOrLinkInTheirPlaceGoesAndTheRunCompletes) {
+  struct Case {
+    const char* name;
+    const char* entry;  // in the working folder
+    bool link;          // to a folder outside holding a text and a page
+  };
+  const Case cases[] = {
+      {"file htm_wrk", "htm_wrk", false}, {"file txt_wrk", "txt_wrk", false},
+      {"file htm_in", "htm_in", false},   {"file htm_ndx", "htm_ndx", false},
+      {"file wrd_24", "wrd_24", false},   {"file HTM_WRK", "HTM_WRK", false},
+      {"link htm_wrk", "htm_wrk", true},  {"link txt_wrk", "txt_wrk", true},
+      {"link htm_in", "htm_in", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder work("docbase_names");
+    install_program(work.path());
+    add_samples(work.path());
+    TempFolder outside("docbase_outside");
+    outside.write("private.htm", "<p>outsidemarker private page</p>\n");
+    outside.write("private.txt", "outsidemarker private text\n");
+    const std::string outside_before = describe_tree(outside.path());
+    if (c.link) {
+      fs::create_symlink(outside.path(), work.path() / c.entry);
+    } else {
+      work.write(c.entry, "outsidemarker in the way\n");
+    }
+    work.write("old_htm_wrk", "a file of the user's\n");
+
+    ProgramResult result = run_program(work.path(), kSessionKeys);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("Removed " + std::string(c.entry) + " from the working folder"),
+              std::string::npos)
+        << result.err;
+    for (const std::string& problem : document_base_problems(work.path(), kSampleCount))
+      ADD_FAILURE() << problem;
+    EXPECT_EQ(published_tree(work.path()).find("outsidemarker"), std::string::npos);
+    EXPECT_TRUE(describe_tree(outside.path()) == outside_before) << "the outside folder changed";
+    EXPECT_EQ(work.read("old_htm_wrk"), "a file of the user's\n");
+  }
+}
+
+// htm_out holds the user's document base: what stands in its place is not
+// removed, and the run ends before it has written any page.
+TEST(WorkFolderNames, AFileOrLinkInPlaceOfHtmOutEndsTheRunNamingIt) {
+  struct Case {
+    const char* name;
+    bool link;
+  };
+  for (const Case& c : {Case{"file", false}, Case{"link to a folder outside", true}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder work("docbase_htm_out");
+    install_program(work.path());
+    add_samples(work.path());
+    TempFolder outside("docbase_outside");
+    outside.write("own.htm", "a page of the user's\n");
+    if (c.link) {
+      fs::create_symlink(outside.path(), work.path() / "htm_out");
+    } else {
+      work.write("htm_out", "a file of the user's\n");
+    }
+    const std::string outside_before = describe_tree(outside.path());
+    ProgramResult result = run_program(work.path(), kSessionKeys);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("htm_out in the working folder is not a folder (a file or a link "
+                              "stands there): move it away, then start again.\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.out.find("number of files"), std::string::npos);
+    EXPECT_EQ(fs::is_symlink(work.path() / "htm_out"), c.link);
+    EXPECT_TRUE(describe_tree(outside.path()) == outside_before) << "the outside folder changed";
+    if (!c.link) {
+      EXPECT_EQ(work.read("htm_out"), "a file of the user's\n");
+    }
+  }
+}
+
+// txt_in is only read, so it may lead to a folder of the user's.
+TEST(WorkFolderNames, TxtInMayBeALinkToAFolderOfTheUsers) {
+  TempFolder work("docbase_linked_txt_in");
+  install_program(work.path());
+  TempFolder texts("docbase_texts");
+  add_samples(texts.path());
+  fs::create_directory_symlink(texts.path() / "txt_in", work.path() / "txt_in");
+  const std::string texts_before = describe_tree(texts.path());
+  ProgramResult result = run_program(work.path(), kSessionKeys);
+  EXPECT_EQ(result.status, 0) << result.err;
+  for (const std::string& problem : document_base_problems(work.path(), kSampleCount))
+    ADD_FAILURE() << problem;
+  EXPECT_TRUE(fs::is_symlink(work.path() / "txt_in"));
+  EXPECT_TRUE(describe_tree(texts.path()) == texts_before) << "the texts' folder changed";
+}
+
 }  // namespace
 }  // namespace docbase
