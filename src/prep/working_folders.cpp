@@ -73,7 +73,10 @@ void clear_or_make(RunState& run, const std::string& folder) {
 void prepare_work_folders(RunState& run) {
   check_input_texts(run);
   clear_work_folder_places(run);
-  empty_folder(run, "htm_out", "");
+  // An earlier document base stays whole until the user has confirmed the
+  // run (the pages' step empties it then). Without one, the emptying only
+  // prints what it always printed, here.
+  if (!is_real_folder(run.file("htm_out"))) empty_folder(run, "htm_out", "");
   test_input_present(run);
   if (is_there(run, probe_folder_short(run, "dir /b *. > dir_01.txt", "dir_01.txt", "htm_in"),
                "htm_in")) {

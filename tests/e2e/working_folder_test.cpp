@@ -275,5 +275,37 @@ TEST(WorkFolderNames, TxtInMayBeALinkToAFolderOfTheUsers) {
   EXPECT_TRUE(describe_tree(texts.path()) == texts_before) << "the texts' folder changed";
 }
 
+// Ending at the "number of files" screen, the user chose not to go on: the
+// earlier document base must be there as it was, and the next run complete.
+TEST(EndingAtTheConfirmation, KeepsTheEarlierDocumentBaseWhole) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    int status;
+  };
+  const Case cases[] = {{"key 2", "1112", 0}, {"the input ends", "111", 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder work("docbase_confirmation");
+    install_program(work.path());
+    add_samples(work.path());
+    ASSERT_EQ(run_program(work.path(), kSessionKeys).status, 0);
+    const std::string earlier = describe_tree(work.path() / "htm_out");
+    work.write("txt_in/later.txt", "a text added after the first run\n");
+
+    ProgramResult ended = run_program(work.path(), c.keys);
+    EXPECT_EQ(ended.status, c.status) << ended.err;
+    EXPECT_NE(ended.out.find("number of files = " + std::to_string(kSampleCount + 1) + "\n"),
+              std::string::npos);
+    EXPECT_TRUE(describe_tree(work.path() / "htm_out") == earlier) << "htm_out changed";
+
+    ProgramResult next = run_program(work.path(), kSessionKeys);
+    EXPECT_EQ(next.status, 0) << next.err;
+    for (const std::string& problem : document_base_problems(work.path(), kSampleCount + 1))
+      ADD_FAILURE() << problem;
+    EXPECT_EQ(names_in(work.path()), kLeftByACompletedRun);
+  }
+}
+
 }  // namespace
 }  // namespace docbase
