@@ -115,13 +115,18 @@ KeyPoll Console::poll_key() {
 }
 
 std::string Console::read_line(std::string_view prompt) {
-  print(prompt);
-  print("? ");
-  flush();
   if (raw_mode_) {
     restore_terminal_mode();
     raw_mode_ = false;
   }
+  // The choice prompts take one key without Enter: an Enter typed after the
+  // key, or anything typed before this prompt shows, would answer it unseen.
+  // Discarded before the prompt shows, so that nothing typed at it is lost.
+  // A pipe or file holds the answers on purpose and keeps them.
+  if (::isatty(in_fd_)) ::tcflush(in_fd_, TCIFLUSH);
+  print(prompt);
+  print("? ");
+  flush();
   std::string line;
   if (input_ended_) return line;
   char byte = 0;

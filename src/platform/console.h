@@ -31,7 +31,8 @@ class Console {
 
   // One key pressed since the last poll, nothing, or the end of input. Never blocks.
   KeyPoll poll_key();
-  // Prints the prompt and "? ", reads one line; at end of input the line is empty.
+  // Prints the prompt and "? ", reads one line; at end of input the line is
+  // empty. On a terminal, keys typed before the prompt showed are discarded.
   std::string read_line(std::string_view prompt);
 
   // Columns of the output terminal; 80 when it is not a terminal.
