@@ -91,6 +91,9 @@ void run_sequence(RunState& run, std::string_view last) {
   }
   if (end != steps.end()) ++end;
   for (auto step = steps.begin(); step != end; ++step) {
+    // At a terminal the step shows what it does while it runs; its first
+    // print takes the line away again.
+    run.console.show_progress(step->name);
     step->run(run);
     print_milestones(run, *step);
   }

@@ -50,5 +50,25 @@ TEST(Terminal, AnEnterTypedAheadDoesNotAnswerTheDestinationPrompt) {
   EXPECT_NE(work.read("htm_out/s_1.htm").find("\"> www.typed.example</a>"), std::string::npos);
 }
 
+// While a step runs, the terminal shows its name; the line is taken away
+// before the next line of the transcript, so nothing of it stays.
+TEST(Terminal, EachStepShowsItsNameWhileItRunsAndTheLineGoesBeforeTheNext) {
+  TempFolder work("docbase_progress");
+  install_program(work.path());
+  add_samples(work.path());
+  TerminalRun terminal(work.path());
+  ASSERT_TRUE(answer_session(terminal)) << terminal.output();
+  EXPECT_EQ(terminal.wait(20s), 0) << terminal.output();
+  const std::string& shown = terminal.output();
+  constexpr std::string_view kErase = "\r\033[K";
+  for (std::string_view step : {"tool checks", "work folders", "page preparation", "publication"}) {
+    SCOPED_TRACE(step);
+    std::size_t at = shown.find(std::string(kErase) + std::string(step) + " (");
+    ASSERT_NE(at, std::string::npos) << shown;
+    std::size_t erased = shown.find(kErase, at + kErase.size());
+    EXPECT_LT(erased, shown.find('\n', at));
+  }
+}
+
 }  // namespace
 }  // namespace docbase

@@ -46,20 +46,6 @@ std::set<std::string> names_in(const fs::path& folder) {
 const std::set<std::string> kLeftByACompletedRun{DOCBASE_PROGRAM_NAME, "dir_01.txt", "htm_out",
                                                  "txt_in"};
 
-// Answers every prompt of a session on the terminal, each when it shows.
-void answer_session(TerminalRun& terminal) {
-  for (const char* prompt : {"<2> no, end", "<2> end", "<2> end", "number of files ="}) {
-    ASSERT_TRUE(terminal.read_past(prompt, 20s)) << terminal.output();
-    if (std::string_view(prompt) != "number of files =") terminal.type("1");
-  }
-  ASSERT_TRUE(terminal.read_past("<2> end", 20s)) << terminal.output();
-  terminal.type("1");
-  ASSERT_TRUE(terminal.read_past("(example: www.example.com) = ? ", 20s)) << terminal.output();
-  terminal.type("\n");
-  ASSERT_TRUE(terminal.read_past("any key to continue and end", 120s)) << terminal.output();
-  terminal.type("x");
-}
-
 TEST(OneRunPerFolder, ASecondRunEndsAtOnceWithoutWritingAndTheFirstCompletes) {
   TempFolder work("docbase_twice");
   install_program(work.path());
@@ -83,7 +69,7 @@ TEST(OneRunPerFolder, ASecondRunEndsAtOnceWithoutWritingAndTheFirstCompletes) {
   EXPECT_EQ(second.out, "");
   EXPECT_EQ(names_in(work.path()), names_before);
 
-  answer_session(first);
+  ASSERT_TRUE(answer_session(first)) << first.output();
   EXPECT_EQ(first.wait(60s), 0) << first.output();
   for (const std::string& problem : document_base_problems(work.path(), kSampleCount))
     ADD_FAILURE() << problem;

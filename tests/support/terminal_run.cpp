@@ -84,4 +84,20 @@ int TerminalRun::wait(std::chrono::milliseconds limit) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+bool answer_session(TerminalRun& terminal, std::string_view address) {
+  using namespace std::chrono_literals;
+  for (const char* screen : {"<2> no, end", "<2> end", "<2> end"}) {
+    if (!terminal.read_past(screen, 20s)) return false;
+    terminal.type("1");
+  }
+  if (!terminal.read_past("number of files =", 20s) || !terminal.read_past("<2> end", 20s))
+    return false;
+  terminal.type("1");
+  if (!terminal.read_past("(example: www.example.com) = ? ", 20s)) return false;
+  terminal.type(std::string(address) + "\n");
+  if (!terminal.read_past("any key to continue and end", 120s)) return false;
+  terminal.type("x");
+  return true;
+}
+
 }  // namespace docbase

@@ -52,4 +52,9 @@ bool TerminalRun::wait_for_mode(Want want, std::chrono::milliseconds limit) {
   return want(mode());
 }
 
+// Answers every prompt of a whole session, each when it shows, as a user
+// types: one key per screen, the address and Enter, a key at the end. False
+// when a prompt did not show in time.
+bool answer_session(TerminalRun& terminal, std::string_view address = {});
+
 }  // namespace docbase
