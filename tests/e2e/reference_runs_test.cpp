@@ -177,7 +177,7 @@ void record_items(const std::string& corpus, const Items& items) {
     if (owner != corpus && known.contains(owner)) lines.push_back(std::move(line));
   }
   for (const auto& [item, value] : items)
-    lines.push_back(corpus + " " + item + " " + value);
+    lines.push_back(std::string(corpus).append(" ").append(item).append(" ").append(value));
   std::sort(lines.begin(), lines.end());
   {
     std::ofstream out(kManifest, std::ios::binary | std::ios::trunc);
@@ -212,7 +212,8 @@ std::string differences(const Items& recorded, const Items& actual) {
     }
   }
   for (const auto& [item, value] : actual) {
-    if (!recorded.contains(item)) report += "  new:         " + item + " " + value + "\n";
+    if (!recorded.contains(item))
+      report.append("  new:         ").append(item).append(" ").append(value).append("\n");
   }
   return report;
 }

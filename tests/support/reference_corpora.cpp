@@ -27,9 +27,9 @@ class Random {
   std::size_t between(std::size_t low, std::size_t high) { return low + below(high - low + 1); }
   bool one_in(std::size_t n) { return below(n) == 0; }
 
-  template <typename T, std::size_t N>
-  const T& pick(const T (&items)[N]) {
-    return items[below(N)];
+  template <typename T, std::size_t kCount>
+  const T& pick(const T (&items)[kCount]) {
+    return items[below(kCount)];
   }
   template <typename T>
   const T& pick(const std::vector<T>& items) {
@@ -501,8 +501,7 @@ Files utf8(Random& random) {
                                          "❤️",
                                          "e\xcc\x81",
                                          "cafe\xcc\x81",
-                                         "a\xc2\xa0"
-                                         "b",
+                                         "a\u00a0b",
                                          "x\xe3\x80\x80y",
                                          "zero\xe2\x80\x8bwidth"};
   constexpr std::string_view kInvalid[] = {
