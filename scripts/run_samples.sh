@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the program and runs it on the bundled sample texts in a fresh
-# working folder under the build tree, answering its prompts.
+# working folder under the build tree, answering its prompts. Installs what
+# the build needs first (scripts/setup.sh samples).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh samples
 cmake --preset default >/dev/null
 cmake --build --preset default --target docbase
 program=$(find build/default -maxdepth 1 -name '*.exe' -type f | head -n 1)

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test: unit, end-to-end and fuzz-replay
-# tests through CTest, then the browser tests.
+# tests through CTest, then the browser tests in headless Chromium. Installs
+# what is missing first (scripts/setup.sh tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh tests
 cmake --workflow --preset default
-if [ -d node_modules/playwright-core ]; then
+# The browser tests refuse to be skipped here: set-up has given them a browser.
+DOCBASE_BROWSER_REQUIRED=1 \
   DOCBASE_PROGRAM="$(find "$PWD/build/default" -maxdepth 1 -name '*.exe' -type f | head -n 1)" \
-    node --test tests/browser/
-else
-  echo "browser tests skipped: run 'npm ci' first"
-  [ -z "${CI:-}" ] || exit 1
-fi
+  node --test tests/browser/

@@ -100,6 +100,9 @@ void run_sequence(RunState& run, std::string_view last, std::string_view first) 
   if (!last.empty()) ++end;
   const RunStep* begin = first.empty() ? steps.data() : step_named(steps, first);
   for (const RunStep* step = begin; step < end; ++step) {
+    // At a terminal the step shows what it does while it runs; its first
+    // print takes the line away again.
+    run.console.show_progress(step->name);
     step->run(run);
     print_milestones(run, *step);
   }

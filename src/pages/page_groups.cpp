@@ -6,6 +6,7 @@
 #include "core/command_runner.h"
 #include "core/work_files.h"
 #include "platform/binary_file.h"
+#include "platform/file_io.h"
 #include "platform/record_file.h"
 
 namespace docbase {
@@ -66,7 +67,9 @@ void form_page_groups(RunState& run) {
 }
 
 void copy_to_wrd_24_folder(RunState& run) {
-  if (probe_folder_short(run, "dir /b *.  > dir_01.txt", "dir_01.txt", "wrd_24")) {
+  // The probe answers yes for any name holding "wrd_24": the folder itself must be there too.
+  if (probe_folder_short(run, "dir /b *.  > dir_01.txt", "dir_01.txt", "wrd_24") &&
+      is_real_folder(run.file("wrd_24"))) {
     run.shell("dir > wrd_24\\f_01.txt");
     run.shell("del /q wrd_24\\*.txt > out_null.list");
   } else {

@@ -20,7 +20,9 @@ std::optional<SourceSet> files_in(const CommandContext& context,
                                   std::string_view written_folder) {
   SourceSet set{{}, true};
   for (const FolderEntry& entry : list_folder(folder)) {
-    if (!entry.is_folder && matches_wildcard(pattern, entry.name))
+    // A pipe or a device among the files would block the copy or never end it.
+    if (!entry.is_folder && matches_wildcard(pattern, entry.name) &&
+        kind_of(folder / entry.name) == FileKind::kRegular)
       set.files.push_back({folder / entry.name, shown_name(written_folder, entry.name)});
   }
   if (set.files.empty()) {

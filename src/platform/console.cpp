@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +34,23 @@ void restore_at_exit() {
   restore_terminal_mode();
 }
 
+// A clock read in a few nanoseconds, fine enough for a line redrawn five
+// times a second.
+long long coarse_nanoseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+int columns_of(int fd) {
+  winsize size{};
+  if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return 80;
+}
+
+// Back to the line's start and clear it.
+constexpr std::string_view kEraseLine = "\r\033[K";
+
 }  // namespace
 
 void restore_terminal_mode() {
@@ -42,9 +60,11 @@ void restore_terminal_mode() {
   }
 }
 
-Console::Console(int in_fd, std::FILE* out, std::FILE* err) : in_fd_(in_fd), out_(out), err_(err) {}
+Console::Console(int in_fd, std::FILE* out, std::FILE* err)
+    : in_fd_(in_fd), out_(out), err_(err), progress_wanted_(::isatty(::fileno(err)) != 0) {}
 
 Console::~Console() {
+  end_progress();
   flush();
   if (raw_mode_) restore_terminal_mode();
 }
@@ -52,15 +72,52 @@ Console::~Console() {
 void Console::print(std::string_view text) {
   // An empty view may carry no buffer at all, which fwrite must not be given.
   if (text.empty()) return;
+  end_progress();
   std::fwrite(text.data(), 1, text.size(), out_);
+  at_line_start_ = text.back() == '\n';
 }
 
 void Console::print_line(std::string_view text) {
   print(text);
+  end_progress();
   std::fputc('\n', out_);
+  at_line_start_ = true;
+}
+
+void Console::show_progress(std::string_view what, long long done, long long total) {
+  if (!progress_wanted_) return;
+  long long now = coarse_nanoseconds();
+  bool fresh = what != progress_what_;
+  if (!fresh && now < progress_next_) return;
+  // A line of the output still open (a prompt) would be overwritten.
+  if (!at_line_start_) return;
+  if (fresh) {
+    progress_what_ = what;
+    progress_began_ = now;
+  }
+  progress_next_ = now + kProgressInterval;
+  std::string line(kEraseLine);
+  line += what;
+  if (total > 0) line += ": " + std::to_string(done) + " of " + std::to_string(total);
+  line += " (" + std::to_string((now - progress_began_) / 1'000'000'000) + " s)";
+  // A line longer than the terminal would wrap, and the erasing would miss its start.
+  auto longest = kEraseLine.size() + static_cast<std::size_t>(columns_of(::fileno(err_)) - 1);
+  if (line.size() > longest) line.resize(longest);
+  std::fflush(out_);
+  std::fwrite(line.data(), 1, line.size(), err_);
+  std::fflush(err_);
+  progress_shown_ = true;
+}
+
+void Console::end_progress() {
+  if (!progress_shown_) return;
+  progress_shown_ = false;
+  std::fwrite(kEraseLine.data(), 1, kEraseLine.size(), err_);
+  std::fflush(err_);
 }
 
 void Console::error(std::string_view text) {
+  end_progress();
   std::fflush(out_);
   if (!text.empty()) std::fwrite(text.data(), 1, text.size(), err_);
   std::fputc('\n', err_);
@@ -68,8 +125,12 @@ void Console::error(std::string_view text) {
 }
 
 void Console::clear_screen() {
+  end_progress();
   // Only a terminal can be cleared; a log or pipe keeps its lines.
-  if (::isatty(::fileno(out_))) print("\033[2J\033[H");
+  if (::isatty(::fileno(out_))) {
+    print("\033[2J\033[H");
+    at_line_start_ = true;  // the cursor stands at the top left
+  }
   flush();
 }
 
@@ -115,13 +176,18 @@ KeyPoll Console::poll_key() {
 }
 
 std::string Console::read_line(std::string_view prompt) {
-  print(prompt);
-  print("? ");
-  flush();
   if (raw_mode_) {
     restore_terminal_mode();
     raw_mode_ = false;
   }
+  // The choice prompts take one key without Enter: an Enter typed after the
+  // key, or anything typed before this prompt shows, would answer it unseen.
+  // Discarded before the prompt shows, so that nothing typed at it is lost.
+  // A pipe or file holds the answers on purpose and keeps them.
+  if (::isatty(in_fd_)) ::tcflush(in_fd_, TCIFLUSH);
+  print(prompt);
+  print("? ");
+  flush();
   std::string line;
   if (input_ended_) return line;
   char byte = 0;
@@ -136,6 +202,8 @@ std::string Console::read_line(std::string_view prompt) {
     line.push_back(byte);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  // The typed line ended with its Enter.
+  at_line_start_ = true;
   return line;
 }
 

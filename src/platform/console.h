@@ -31,8 +31,20 @@ class Console {
 
   // One key pressed since the last poll, nothing, or the end of input. Never blocks.
   KeyPoll poll_key();
-  // Prints the prompt and "? ", reads one line; at end of input the line is empty.
+  // Prints the prompt and "? ", reads one line; at end of input the line is
+  // empty. On a terminal, keys typed before the prompt showed are discarded.
   std::string read_line(std::string_view prompt);
+
+  // A live progress line for a long phase: what is being done, done of total
+  // (when total > 0) and the time since this `what` began, rewritten in place
+  // on the error stream. Only when the error stream is a terminal: a pipe or a
+  // log never sees it. Erased before anything else is printed or asked, so
+  // the transcript stays as it is. The same `what` is drawn again at most
+  // every kProgressInterval, so that a call per record costs next to nothing;
+  // a new one is drawn at once.
+  void show_progress(std::string_view what, long long done = 0, long long total = 0);
+  // Takes the progress line away, if one shows.
+  void end_progress();
 
   // Columns of the output terminal; 80 when it is not a terminal.
   int width() const;
@@ -46,6 +58,15 @@ class Console {
   bool raw_mode_ = false;
   bool input_ended_ = false;
   void enter_raw_mode();
+
+  // The progress line.
+  static constexpr long long kProgressInterval = 200'000'000;  // nanoseconds
+  bool progress_wanted_ = false;                               // the error stream is a terminal
+  bool progress_shown_ = false;
+  bool at_line_start_ = true;  // of the output, where a progress line may stand
+  std::string progress_what_;
+  long long progress_began_ = 0;  // nanoseconds of a coarse clock
+  long long progress_next_ = 0;
 };
 
 // Restores the terminal's mode if a console changed it; safe in signal handlers.

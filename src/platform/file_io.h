@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,5 +43,19 @@ void close_written(int fd, const std::string& name);
 
 // Whether path is a folder, or a symbolic link that leads to one.
 bool is_folder(const std::filesystem::path& path);
+// Whether path is a folder itself, not a link to one.
+bool is_real_folder(const std::filesystem::path& path);
+
+// What a path leads to, its links followed.
+enum class FileKind { kMissing, kRegular, kFolder, kOther };
+FileKind kind_of(const std::filesystem::path& path);
+
+// Why the file cannot be opened for reading (the system's reason), or nothing
+// when it can; never waits, as the opening of a pipe would.
+std::optional<std::string> unreadable_reason(const std::filesystem::path& path);
+
+// Removes a file, a link (never what it leads to) or a folder with all it
+// holds, as far as it can; what cannot be removed stays, without a word.
+void remove_entry(const std::filesystem::path& path);
 
 }  // namespace docbase

@@ -5,6 +5,7 @@
 #include "core/exit_status.h"
 #include "core/prompts.h"
 #include "platform/bytes.h"
+#include "platform/file_io.h"
 #include "platform/folder_entries.h"
 #include "platform/record_file.h"
 #include "platform/wildcards.h"
@@ -48,13 +49,36 @@ void test_input_present(RunState& run) {
   }
 }
 
+void check_input_texts(RunState& run) {
+  const std::filesystem::path folder = run.input_file("txt_in");
+  for (const FolderEntry& entry : list_folder(folder)) {
+    if (entry.is_folder || !matches_wildcard("*.txt", entry.name)) continue;
+    std::filesystem::path text = folder / entry.name;
+    // Reading a pipe waits for a writer, a device may never end: only files
+    // are texts.
+    if (kind_of(text) == FileKind::kOther) {
+      run.console.error("txt_in/" + entry.name + " is not a regular file: left out.");
+      continue;
+    }
+    // Dropped unseen, a text would be missing from a run that reports success.
+    if (auto reason = unreadable_reason(text)) {
+      run.console.error("The text txt_in/" + entry.name + " cannot be read (" + *reason +
+                        "): make it readable, or move it out of txt_in, then start again.");
+      throw RunEnd{kExitCannotGoOn};
+    }
+  }
+}
+
 void count_input_files(RunState& run) {
   run.console.print_line();
   run.shell("dir /b txt_in\\*.txt  > txt_file.list");
-  // The entries the listing lists, not its lines: a name may hold a line break.
+  // The entries the listing lists, not its lines: a name may hold a line
+  // break. Only the texts that get pages count.
   long long count = 0;
-  for (const FolderEntry& entry : list_folder(run.input_file("txt_in"))) {
-    if (matches_wildcard("*.txt", entry.name)) ++count;
+  const std::filesystem::path folder = run.input_file("txt_in");
+  for (const FolderEntry& entry : list_folder(folder)) {
+    if (matches_wildcard("*.txt", entry.name) && kind_of(folder / entry.name) == FileKind::kRegular)
+      ++count;
   }
   if (count == 0) {
     run.console.print_line(std::string(18, '-'));

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/command_runner.h"
 #include "core/prompts.h"
 #include "platform/bytes.h"
+#include "platform/file_io.h"
 #include "platform/record_file.h"
 #include "prep/safe_input_name.h"
 #include "prep/text_conversion.h"
@@ -62,6 +64,9 @@ void stage_pages(RunState& run) {
 void convert_and_stage_pages(RunState& run) {
   convert_texts(run);
   confirm_pages(run);
+  // The earlier document base stays whole until the user chose to go on; a
+  // run that found none emptied the missing folder in the work folders' step.
+  if (is_real_folder(run.file("htm_out"))) empty_folder(run, "htm_out", "");
   stage_pages(run);
 }
 

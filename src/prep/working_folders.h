@@ -3,8 +3,9 @@
 
 namespace docbase {
 
-// Step 4: empties htm_out, tests and counts the input, renews htm_in and
-// prepares txt_wrk and htm_wrk.
+// Step 4: tests and counts the input, clears the work folders' places, renews
+// htm_in and prepares txt_wrk and htm_wrk. An existing htm_out stays as it is
+// until the user has confirmed the run.
 void prepare_work_folders(RunState& run);
 // Step 7: removes what an earlier run left: .htm*, .list and .txt files of the
 // working folder and the old htm_out.

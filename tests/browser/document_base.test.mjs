@@ -22,8 +22,8 @@ const program = findProgram();
 let skipReason = null;
 if (!fs.existsSync(chromiumPath)) skipReason = `no browser at ${chromiumPath}`;
 else if (!program) skipReason = 'the program is not built (build/default/*.exe)';
-if (skipReason && process.env.CI) {
-  throw new Error(`browser tests cannot run in CI: ${skipReason}`);
+if (skipReason && (process.env.CI || process.env.DOCBASE_BROWSER_REQUIRED)) {
+  throw new Error(`browser tests cannot run: ${skipReason}`);
 }
 
 let browser;

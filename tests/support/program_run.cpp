@@ -37,16 +37,19 @@ bool become(std::optional<uid_t> user) {
   return ::setgroups(0, nullptr) == 0 && ::setgid(*user) == 0 && ::setuid(*user) == 0;
 }
 
-// Waits for the child; with a kill text, watches the output file meanwhile.
-int wait_for(pid_t child, const std::filesystem::path& out, const std::string& kill_text) {
+// Waits for the child; with a kill text or a time limit, watches it meanwhile.
+int wait_for(pid_t child, const std::filesystem::path& out, const RunOptions& options) {
   int wait_status = 0;
-  if (kill_text.empty()) {
+  if (options.kill_when_out_holds.empty() && !options.time_limit) {
     ::waitpid(child, &wait_status, 0);
     return wait_status;
   }
+  auto end = std::chrono::steady_clock::now() + options.time_limit.value_or(std::chrono::hours(24));
   bool killed = false;
   while (::waitpid(child, &wait_status, WNOHANG) == 0) {
-    if (!killed && read_file(out).find(kill_text) != std::string::npos) {
+    bool holds = !options.kill_when_out_holds.empty() &&
+                 read_file(out).find(options.kill_when_out_holds) != std::string::npos;
+    if (!killed && (holds || std::chrono::steady_clock::now() >= end)) {
       ::kill(child, SIGKILL);
       killed = true;
     }
@@ -68,7 +71,8 @@ ProgramResult run_program(const std::filesystem::path& folder, std::string_view 
     std::ofstream in(io.path() / "in", std::ios::binary);
     in.write(input.data(), static_cast<std::streamsize>(input.size()));
   }
-  std::string program = std::string("./") + DOCBASE_PROGRAM_NAME;
+  std::string program =
+      options.program.empty() ? std::string("./") + DOCBASE_PROGRAM_NAME : options.program;
   pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
@@ -90,7 +94,7 @@ ProgramResult run_program(const std::filesystem::path& folder, std::string_view 
     ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  int wait_status = wait_for(child, io.path() / "out", options.kill_when_out_holds);
+  int wait_status = wait_for(child, io.path() / "out", options);
   ProgramResult result;
   result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
   result.out = read_file(io.path() / "out");

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,6 +30,11 @@ struct RunOptions {
   // When set: SIGKILL as soon as standard output holds this text. The
   // program goes on a little while the output is watched, as after a real kill.
   std::string kill_when_out_holds;
+  // When set: SIGKILL once the run has taken this long, so that a run that
+  // hangs fails its test instead of holding it.
+  std::optional<std::chrono::milliseconds> time_limit;
+  // The program as the command line names it; "./" and the program name when empty.
+  std::string program;
 };
 
 // Runs the installed program in folder with the given bytes as standard input

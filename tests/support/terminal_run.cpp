@@ -49,6 +49,19 @@ bool TerminalRun::read_until(std::string_view text, std::chrono::milliseconds li
   return true;
 }
 
+bool TerminalRun::read_past(std::string_view text, std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    std::size_t at = output_.find(text, passed_);
+    if (at != std::string::npos) {
+      passed_ = at + text.size();
+      return true;
+    }
+    if (std::chrono::steady_clock::now() >= end) return false;
+    read_available();
+  }
+}
+
 termios TerminalRun::mode() const {
   termios mode{};
   ::tcgetattr(master_, &mode);
@@ -69,6 +82,22 @@ int TerminalRun::wait(std::chrono::milliseconds limit) {
   }
   child_ = -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool answer_session(TerminalRun& terminal, std::string_view address) {
+  using namespace std::chrono_literals;
+  for (const char* screen : {"<2> no, end", "<2> end", "<2> end"}) {
+    if (!terminal.read_past(screen, 20s)) return false;
+    terminal.type("1");
+  }
+  if (!terminal.read_past("number of files =", 20s) || !terminal.read_past("<2> end", 20s))
+    return false;
+  terminal.type("1");
+  if (!terminal.read_past("(example: www.example.com) = ? ", 20s)) return false;
+  terminal.type(std::string(address) + "\n");
+  if (!terminal.read_past("any key to continue and end", 120s)) return false;
+  terminal.type("x");
+  return true;
 }
 
 }  // namespace docbase

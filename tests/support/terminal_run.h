@@ -21,6 +21,9 @@ class TerminalRun {
 
   // Reads output until it holds text; false when the time runs out first.
   bool read_until(std::string_view text, std::chrono::milliseconds limit);
+  // Reads output until text appears after the last text found this way, and
+  // passes it: a run's repeated prompt lines are awaited one by one.
+  bool read_past(std::string_view text, std::chrono::milliseconds limit);
   // Waits until the terminal's local modes satisfy want; false on time out.
   template <typename Want>
   bool wait_for_mode(Want want, std::chrono::milliseconds limit);
@@ -36,6 +39,7 @@ class TerminalRun {
   int master_ = -1;
   pid_t child_ = -1;
   std::string output_;
+  std::size_t passed_ = 0;
 };
 
 template <typename Want>
@@ -47,5 +51,10 @@ bool TerminalRun::wait_for_mode(Want want, std::chrono::milliseconds limit) {
   }
   return want(mode());
 }
+
+// Answers every prompt of a whole session, each when it shows, as a user
+// types: one key per screen, the address and Enter, a key at the end. False
+// when a prompt did not show in time.
+bool answer_session(TerminalRun& terminal, std::string_view address = {});
 
 }  // namespace docbase
