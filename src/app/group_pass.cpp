@@ -171,8 +171,11 @@ class GroupPass {
 
 void write_groups(RunState& run) {
   GroupPass pass(run);
-  for (const ListedPage& page : listed_pages(run))
+  long long done = 0;
+  for (const ListedPage& page : listed_pages(run)) {
+    run.console.show_progress("group pass", done++, run.page_count);
     pass.write_page(page);
+  }
   pass.finish();
 }
 

@@ -127,8 +127,11 @@ class WordCounter {
 
 void extract_words(RunState& run) {
   WordCounter counter(run);
-  for (const ListedPage& page : listed_pages(run))
+  long long done = 0;
+  for (const ListedPage& page : listed_pages(run)) {
+    run.console.show_progress("word extraction", done++, run.page_count);
     counter.read_page(page);
+  }
   counter.finish();
 }
 

@@ -57,7 +57,7 @@ TEST(FieldOrder, QuotedValuesCompareWithTheirClosingQuote) {
     // No value holds a double quote; the quote is what ends it.
     std::erase(a, '"');
     std::erase(b, '"');
-    SCOPED_TRACE(a + " | " + b);
+    SCOPED_TRACE(std::string(a).append(" | ").append(b));
     std::string quoted_a = a + '"';
     std::string quoted_b = b + '"';
     EXPECT_EQ(quoted_less(a, b), quoted_a < quoted_b);

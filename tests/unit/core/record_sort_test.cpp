@@ -57,6 +57,7 @@ std::vector<std::string> stably_sorted(std::vector<std::pair<Item, std::string>>
   std::stable_sort(items.begin(), items.end(),
                    [](const auto& a, const auto& b) { return by_key(a.first, b.first); });
   std::vector<std::string> out;
+  out.reserve(items.size());
   for (const auto& [item, text] : items)
     out.push_back(std::to_string(item.key) + "." + std::to_string(item.arrival) + "." + text);
   return out;
