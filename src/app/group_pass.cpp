@@ -171,11 +171,8 @@ class GroupPass {
 
 void write_groups(RunState& run) {
   GroupPass pass(run);
-  long long done = 0;
-  for (const ListedPage& page : listed_pages(run)) {
-    run.console.show_progress("group pass", done++, run.page_count);
-    pass.write_page(page);
-  }
+  for_each_listed_page(run, "group pass",
+                       [&pass](const ListedPage& page) { pass.write_page(page); });
   pass.finish();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/run_state.h"
@@ -23,5 +24,16 @@ void write_page_sources(RunState& run);
 
 // The pages of kPageSourcesFile, in order.
 std::vector<ListedPage> listed_pages(RunState& run);
+
+// Hands every listed page, in order, to take; a pass over the pages, whose
+// progress line shows what and the pages done of all.
+template <typename Take>
+void for_each_listed_page(RunState& run, std::string_view what, Take take) {
+  long long done = 0;
+  for (const ListedPage& page : listed_pages(run)) {
+    run.console.show_progress(what, done++, run.page_count);
+    take(page);
+  }
+}
 
 }  // namespace docbase

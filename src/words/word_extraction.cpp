@@ -127,11 +127,8 @@ class WordCounter {
 
 void extract_words(RunState& run) {
   WordCounter counter(run);
-  long long done = 0;
-  for (const ListedPage& page : listed_pages(run)) {
-    run.console.show_progress("word extraction", done++, run.page_count);
-    counter.read_page(page);
-  }
+  for_each_listed_page(run, "word extraction",
+                       [&counter](const ListedPage& page) { counter.read_page(page); });
   counter.finish();
 }
 

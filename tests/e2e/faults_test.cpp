@@ -22,20 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr std::string_view kSessionKeys = "1111\n\n";
-const fs::path kSamples = fs::path(DOCBASE_FIXTURES) / ".." / ".." / "samples";
-
 // A working folder with the program and the sample texts (a few pages, two
 // groups, a dozen kilobytes).
 class Work {
  public:
   Work() : folder_("docbase_faults") {
     install_program(path());
-    fs::create_directories(path() / "txt_in");
-    for (const auto& entry : fs::directory_iterator(kSamples)) {
-      if (entry.path().extension() == ".txt")
-        fs::copy_file(entry.path(), path() / "txt_in" / entry.path().filename());
-    }
+    add_samples(path());
   }
   const fs::path& path() const { return folder_.path(); }
   std::size_t text_count() const {

@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // Three screens, the confirmation, an empty destination address.
-constexpr std::string_view kSessionKeys = "1111\n\n";
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 

@@ -48,7 +48,6 @@ constexpr std::string_view kManifestHeader =
     "DOCBASE_WRITE_REFERENCE=1\n";
 
 // Three screens, the confirmation, an empty destination address.
-constexpr std::string_view kSessionKeys = "1111\n\n";
 constexpr std::string_view kWorkPlaceholder = "<work>";
 // Enough of a changed transcript to see where it went another way.
 constexpr std::size_t kShownBytes = 20000;

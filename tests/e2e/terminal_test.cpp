@@ -16,16 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const fs::path kSamples = fs::path(DOCBASE_FIXTURES) / ".." / ".." / "samples";
-
-void add_samples(const fs::path& folder) {
-  fs::create_directories(folder / "txt_in");
-  for (const auto& entry : fs::directory_iterator(kSamples)) {
-    if (entry.path().extension() == ".txt")
-      fs::copy_file(entry.path(), folder / "txt_in" / entry.path().filename());
-  }
-}
-
 // "1" and Enter at the "number of files" screen: the key answers the screen,
 // and the Enter must not answer the destination prompt that follows.
 TEST(Terminal, AnEnterTypedAheadDoesNotAnswerTheDestinationPrompt) {

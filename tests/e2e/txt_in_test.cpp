@@ -18,21 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr std::string_view kSessionKeys = "1111\n\n";
-const fs::path kSamples = fs::path(DOCBASE_FIXTURES) / ".." / ".." / "samples";
-constexpr std::size_t kSampleCount = 3;
-
 // A working folder with the program and the sample texts, writable by the
 // user the runs take.
 class Work {
  public:
   Work() : folder_("docbase_txt_in") {
     install_program(path());
-    fs::create_directories(path() / "txt_in");
-    for (const auto& entry : fs::directory_iterator(kSamples)) {
-      if (entry.path().extension() == ".txt")
-        fs::copy_file(entry.path(), path() / "txt_in" / entry.path().filename());
-    }
+    add_samples(path());
     fs::permissions(path(), fs::perms::all);
     fs::permissions(path() / "txt_in", fs::perms::all);
   }

@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 const fs::path kCorpus = fs::path(DOCBASE_FIXTURES) / "whole_run";
 
 // Three screens, the confirmation, an empty destination address, the final key.
-constexpr std::string_view kSessionKeys = "1111\n\n";
 
 // The date and time lines change from run to run. Their values give way to
 // fixed tokens, but only when they have the form the pages promise, so that a

@@ -21,19 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr std::string_view kSessionKeys = "1111\n\n";
 constexpr const char* kLockFile = ".docbase.lock";
-const fs::path kSamples = fs::path(DOCBASE_FIXTURES) / ".." / ".." / "samples";
-
-void add_samples(const fs::path& folder) {
-  fs::create_directories(folder / "txt_in");
-  for (const auto& entry : fs::directory_iterator(kSamples)) {
-    if (entry.path().extension() == ".txt")
-      fs::copy_file(entry.path(), folder / "txt_in" / entry.path().filename());
-  }
-}
-
-constexpr std::size_t kSampleCount = 3;
 
 std::set<std::string> names_in(const fs::path& folder) {
   std::set<std::string> names;

@@ -19,6 +19,16 @@
 namespace docbase {
 
 #if defined(DOCBASE_PROGRAM) && defined(DOCBASE_PROGRAM_NAME)
+void add_samples(const std::filesystem::path& folder) {
+  const std::filesystem::path samples =
+      std::filesystem::path(DOCBASE_FIXTURES) / ".." / ".." / "samples";
+  std::filesystem::create_directories(folder / "txt_in");
+  for (const auto& entry : std::filesystem::directory_iterator(samples)) {
+    if (entry.path().extension() == ".txt")
+      std::filesystem::copy_file(entry.path(), folder / "txt_in" / entry.path().filename());
+  }
+}
+
 void install_program(const std::filesystem::path& folder) {
   std::filesystem::copy_file(DOCBASE_PROGRAM, folder / DOCBASE_PROGRAM_NAME,
                              std::filesystem::copy_options::overwrite_existing);

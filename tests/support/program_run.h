@@ -2,6 +2,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,15 @@ struct ProgramResult {
   std::string out;
   std::string err;
 };
+
+// A whole session's answers: the three start screens, the confirmation and no
+// destination address.
+inline constexpr std::string_view kSessionKeys = "1111\n\n";
+
+// The bundled sample texts: how many there are, and a copy of them into
+// folder/txt_in (made when missing).
+inline constexpr std::size_t kSampleCount = 3;
+void add_samples(const std::filesystem::path& folder);
 
 // Puts the built program into folder under its program name, as users install it.
 void install_program(const std::filesystem::path& folder);
