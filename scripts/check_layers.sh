@@ -27,7 +27,7 @@ if [ "${1:-}" = "--graph" ]; then
   for folder in platform core prep words pages index app; do
     printf '%s ->' "$folder"
     grep -ho '#include "[a-z_]*/' "$src/$folder"/* 2>/dev/null | sed 's/#include "//;s|/||' |
-      sort -u | grep -vx "$folder" | sed 's/^/ /' | tr -d '\n'
+      sort -u | { grep -vx "$folder" || true; } | sed 's/^/ /' | tr -d '\n'
     echo
   done
   exit 0
