@@ -47,9 +47,4 @@ void delete_listed_files(RunState& run, std::string_view listing_command, std::s
     deleter.remove(std::string(prefix) + to_lower(line));
 }
 
-std::string command_name(std::string_view name) {
-  if (!contains(name, " ")) return std::string(name);
-  return "\"" + std::string(name) + "\"";
-}
-
 }  // namespace docbase

@@ -30,8 +30,4 @@ void empty_folder(RunState& run, std::string_view folder, std::string_view redir
 void delete_listed_files(RunState& run, std::string_view listing_command,
                          std::string_view prefix = {});
 
-// A name put into a command line: quoted when it holds a blank, so that the
-// interpreter takes it as one name.
-std::string command_name(std::string_view name);
-
 }  // namespace docbase

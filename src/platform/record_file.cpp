@@ -192,23 +192,6 @@ void LineWriter::write_through(std::string_view text) {
   }
 }
 
-void LineWriter::write_value(std::string_view value, bool last) {
-  write("\"");
-  write(value);
-  write(last ? "\"\r\n" : "\",");
-}
-
-void LineWriter::write_record(std::initializer_list<std::string_view> values) {
-  std::size_t left = values.size();
-  for (std::string_view value : values)
-    write_value(value, --left == 0);
-}
-
-void LineWriter::write_record(std::span<const std::string> values) {
-  for (std::size_t i = 0; i < values.size(); ++i)
-    write_value(values[i], i + 1 == values.size());
-}
-
 void LineWriter::flush_buffer() {
   try {
     write_fully(fd_, std::string_view(buffer_.get(), used_), name_);

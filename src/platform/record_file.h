@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -118,11 +117,6 @@ class LineWriter {
     write(text);
     write("\r\n");
   }
-  // Record output: a double quote, the value, a double quote, then a comma or,
-  // for the record's last value, CR LF.
-  void write_value(std::string_view value, bool last);
-  void write_record(std::initializer_list<std::string_view> values);
-  void write_record(std::span<const std::string> values);
   void close();
 
  private:

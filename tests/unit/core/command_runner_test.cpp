@@ -63,10 +63,5 @@ TEST(DeleteListedFiles, PutsThePrefixBeforeEachNameAndKeepsFolders) {
   EXPECT_TRUE(shell_run.folder.exists("a.htm"));
 }
 
-TEST(CommandName, QuotesANameHoldingABlank) {
-  EXPECT_EQ(command_name("a_b_01.htm"), "a_b_01.htm");
-  EXPECT_EQ(command_name("a b_01.htm"), "\"a b_01.htm\"");
-}
-
 }  // namespace
 }  // namespace docbase

@@ -94,21 +94,20 @@ TEST(LineReader, ReadsALineLongerThanItsBuffer) {
   EXPECT_TRUE(reader.at_end());
 }
 
-TEST(LineWriter, WritesRecordsAndLinesWithCrLf) {
+TEST(LineWriter, WritesLinesWithCrLf) {
   TempFolder folder;
   {
     LineWriter writer(folder.path() / "w.txt");
-    writer.write_record({"abc", "", "x y"});
     writer.write_line("plain");
     writer.write("part");
     writer.write_line();
   }
-  EXPECT_EQ(folder.read("w.txt"), "\"abc\",\"\",\"x y\"\r\nplain\r\npart\r\n");
+  EXPECT_EQ(folder.read("w.txt"), "plain\r\npart\r\n");
   {
     LineWriter writer(folder.path() / "w.txt", LineWriter::Mode::kAppend);
     writer.write_line("more");
   }
-  EXPECT_EQ(folder.read("w.txt"), "\"abc\",\"\",\"x y\"\r\nplain\r\npart\r\nmore\r\n");
+  EXPECT_EQ(folder.read("w.txt"), "plain\r\npart\r\nmore\r\n");
 }
 
 TEST(LineWriter, AFileThatCannotBeOpenedSwallowsWrites) {
