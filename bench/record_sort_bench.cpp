@@ -14,7 +14,7 @@
 #include "core/record_sort.h"
 #include "core/run_state.h"
 #include "platform/console.h"
-#include "platform/shell.h"
+#include "platform/working_folder.h"
 
 namespace docbase {
 namespace {
@@ -38,8 +38,8 @@ void BM_RecordSort(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   std::FILE* sink = std::fopen("/dev/null", "w");
   Console console(-1, sink, sink);
-  Shell shell(folder, console);
-  RunState run(console, shell);
+  WorkingFolder working(folder);
+  RunState run(console, working);
   auto records = static_cast<std::size_t>(state.range(0));
   MergeLimits limits;
   if (state.range(1) != 0) limits.memory = std::size_t{1} << 20;

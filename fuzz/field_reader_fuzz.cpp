@@ -1,5 +1,6 @@
-// Any bytes read as records: every field read must come back without a
-// crash, and reading must end.
+// Any bytes read as lines and as a typed line's first field: every line and
+// field must come back without a crash, no longer than the input, and
+// reading must end.
 #include <unistd.h>
 
 #include <cstddef>
@@ -22,20 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   ::close(fd);
   {
-    docbase::RecordReader reader(name);
-    std::string value;
-    std::size_t fields = 0;
-    while (!reader.at_end()) {
-      reader.read_field(value);
-      if (value.size() > size || ++fields > size + 1) __builtin_trap();
-    }
     docbase::LineReader lines(name);
     std::string line;
+    std::size_t count = 0;
     while (lines.read_line(line)) {
-      if (line.size() > size) __builtin_trap();
+      if (line.size() > size || ++count > size + 1) __builtin_trap();
     }
   }
   ::unlink(name);
-  (void)docbase::first_field(bytes);
+  if (docbase::first_field(bytes).size() > size) __builtin_trap();
   return 0;
 }

@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     docbase::LineWriter writer(text);
     writer.write(std::string_view(reinterpret_cast<const char*>(data), size));
+    writer.close();
   }
   std::size_t lines = 0;
   {
@@ -43,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     docbase::LineReader source(text);
     docbase::LineWriter writer(page);
     docbase::convert_text(source, writer);
+    writer.close();
   }
   std::string converted = read_all(page);
   std::size_t written = 0;

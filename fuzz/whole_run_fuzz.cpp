@@ -14,10 +14,10 @@
 
 #include "app/run_sequence.h"
 #include "app/start_up.h"
-#include "core/exit_status.h"
 #include "core/run_state.h"
 #include "platform/console.h"
-#include "platform/shell.h"
+#include "platform/run_end.h"
+#include "platform/working_folder.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int status = docbase::kExitCompleted;
   {
     docbase::Console console(fileno(keys), sink, sink);
-    docbase::Shell shell(folder, console);
-    docbase::RunState run(console, shell);
+    docbase::WorkingFolder working(folder);
+    docbase::RunState run(console, working);
     run.module_name = "www.example.org.app";
     run.program_name = docbase::program_name_of(run.module_name);
     run.program_path = "./www.example.org.exe";

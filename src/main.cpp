@@ -3,76 +3,113 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "app/build_constants.h"
 #include "app/run_sequence.h"
 #include "app/start_up.h"
-#include "core/exit_status.h"
 #include "core/run_state.h"
 #include "platform/console.h"
 #include "platform/folder_access.h"
 #include "platform/folder_lock.h"
 #include "platform/program_folder.h"
-#include "platform/record_file.h"
-#include "platform/shell.h"
+#include "platform/run_end.h"
+#include "platform/working_folder.h"
 
+namespace docbase {
+namespace {
+
+std::filesystem::path current_folder() {
+  std::error_code error;
+  std::filesystem::path root = std::filesystem::current_path(error);
+  if (error) throw RunEnd(kExitCannotGoOn, "The working folder cannot be read: " + error.message());
+  return root;
+}
+
+// The work files go to the current folder, beside the program that the tool
+// checks look for: started from elsewhere it would overwrite files of that
+// folder and then fail for a reason the user cannot see.
+void check_own_folder(const std::filesystem::path& root) {
+  std::filesystem::path own = program_folder();
+  if (own.empty()) {
+    throw RunEnd(kExitCannotGoOn,
+                 "This program cannot tell which folder it was started from, and works only in "
+                 "its own: start it there, as ./ and its name.");
+  }
+  if (!same_folder(own, root)) {
+    throw RunEnd(kExitCannotGoOn, "This program works only in its own folder (" + own.string() +
+                                      "): start it there.");
+  }
+}
+
+// Two runs in one folder delete each other's work files; the second ends
+// here, before it writes anything.
+void check_lock(const FolderLock& lock, const std::filesystem::path& root) {
+  switch (lock.state()) {
+    case FolderLock::State::kHeld:
+      return;
+    case FolderLock::State::kBusy:
+      throw RunEnd(kExitCannotGoOn, "Another run is using this folder (" + root.string() +
+                                        "): wait for it to end, or end it, then start again.");
+    case FolderLock::State::kNotAFile:
+      throw RunEnd(kExitCannotGoOn, "The lock file .docbase.lock in the working folder " +
+                                        root.string() + " is " + lock.reason() +
+                                        ", not a file: remove it, then start again.");
+    case FolderLock::State::kFailed:
+      throw RunEnd(kExitCannotGoOn,
+                   "The working folder " + root.string() + " cannot be written: " + lock.reason());
+  }
+}
+
+void run(Console& console, char** argv) {
+  std::filesystem::path root = current_folder();
+  check_own_folder(root);
+  FolderLock lock(root / ".docbase.lock");
+  check_lock(lock, root);
+  // Without it every work file would be lost and the run would end with a
+  // message that has nothing to do with the cause.
+  if (auto reason = unwritable_reason(root)) {
+    throw RunEnd(kExitCannotGoOn,
+                 "The working folder " + root.string() + " cannot be written: " + *reason);
+  }
+  WorkingFolder folder(root);
+  RunState state(console, folder);
+  state.module_name = build_module_name();
+  state.program_name = program_name_of(state.module_name);
+  state.program_path = argv[0] != nullptr ? argv[0] : "";
+  run_sequence(state);
+}
+
+// Said without asking for memory, which has run out.
+void say_out_of_memory() {
+  static constexpr char kMessage[] =
+      "The run ran out of memory: the system gave it no more. Free some memory, or raise the "
+      "limit (ulimit -v), then start again.\n";
+  std::fflush(stdout);
+  [[maybe_unused]] ssize_t written = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+}
+
+}  // namespace
+}  // namespace docbase
+
+// Every end of a run comes here: a normal end returns, an early end or a
+// failure throws RunEnd with its status and message.
 int main(int /*argc*/, char** argv) {
   using namespace docbase;
   // A file size limit must fail the write, not kill the process unannounced.
   std::signal(SIGXFSZ, SIG_IGN);
-  std::error_code error;
-  std::filesystem::path root = std::filesystem::current_path(error);
-  if (error) {
-    std::fprintf(stderr, "The working folder cannot be read: %s\n", error.message().c_str());
-    return kExitCannotGoOn;
-  }
-  // The work files go to the current folder, beside the program that the tool
-  // checks look for: started from elsewhere it would overwrite files of that
-  // folder and then fail for a reason the user cannot see.
-  std::filesystem::path own = program_folder(argv[0] != nullptr ? argv[0] : "");
-  if (!own.empty() && !same_folder(own, root)) {
-    std::fprintf(stderr, "This program works only in its own folder (%s): start it there.\n",
-                 own.c_str());
-    return kExitCannotGoOn;
-  }
-  // Two runs in one folder delete each other's work files; the second ends
-  // here, before it writes anything.
-  FolderLock lock(root / ".docbase.lock");
-  if (lock.state() == FolderLock::State::kBusy) {
-    std::fprintf(stderr,
-                 "Another run is using this folder (%s): wait for it to end, or end it, then "
-                 "start again.\n",
-                 root.c_str());
-    return kExitCannotGoOn;
-  }
-  if (lock.state() == FolderLock::State::kFailed) {
-    std::fprintf(stderr, "The working folder %s cannot be written: %s\n", root.c_str(),
-                 lock.reason().c_str());
-    return kExitCannotGoOn;
-  }
-  // Without it every work file would be lost unseen and the run would end
-  // with a message that has nothing to do with the cause.
-  if (auto reason = unwritable_reason(root)) {
-    std::fprintf(stderr, "The working folder %s cannot be written: %s\n", root.c_str(),
-                 reason->c_str());
-    return kExitCannotGoOn;
-  }
   Console console(STDIN_FILENO, stdout, stderr);
-  Shell shell(root, console);
-  RunState run(console, shell);
-  run.module_name = build_module_name();
-  run.program_name = program_name_of(run.module_name);
-  run.program_path = argv[0] != nullptr ? argv[0] : "";
   try {
-    run_sequence(run);
+    run(console, argv);
   } catch (const RunEnd& end) {
+    console.end_progress();
+    if (!end.message.empty()) console.error(end.message);
     console.flush();
     return end.status;
-  } catch (const WriteError& failure) {
-    console.flush();
-    console.error(failure.what());
-    return kExitWriteFailed;
+  } catch (const std::bad_alloc&) {
+    say_out_of_memory();
+    return kExitOutOfMemory;
   }
   console.flush();
   return kExitCompleted;

@@ -113,7 +113,10 @@ class GroupPass {
       annotated_.take_line(walker_.prepared_line(), occurrences_);
     }
     if (annotated) annotated_.finish_page();
-    if (plain) plain->close();
+    if (plain) {
+      plain->close();
+      run_.written.record(name, plain->size());
+    }
   }
 
   void finish() {

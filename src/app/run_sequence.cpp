@@ -1,5 +1,6 @@
 #include "app/run_sequence.h"
 
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "index/word_index_pages.h"
 #include "pages/next_word_pages.h"
 #include "pages/page_groups.h"
+#include "platform/run_end.h"
 #include "prep/input_naming.h"
 #include "prep/page_conversion.h"
 #include "prep/working_folders.h"
@@ -53,7 +55,6 @@ constexpr RunStep kSteps[] = {
     {"word ids", number_key_words, {{{"processed 20%"}}}},
     {"next word pages", [](RunState& run) { sort_next_word_pages(run); }, {{{"processed 30%"}}}},
     {"page groups", form_page_groups, {{{"processed 40%"}}}},
-    {"wrd_24 folder", copy_to_wrd_24_folder},
     {"word index pages", [](RunState& run) { write_word_index_pages(run); }, {{{"processed 50%"}}}},
     {"group pass", write_groups, {{{"processed 60%"}}}},
     {"all-words sort",
@@ -103,7 +104,14 @@ void run_sequence(RunState& run, std::string_view last, std::string_view first) 
     // At a terminal the step shows what it does while it runs; its first
     // print takes the line away again.
     run.console.show_progress(step->name);
-    step->run(run);
+    try {
+      step->run(run);
+    } catch (const std::bad_alloc&) {
+      throw RunEnd(kExitOutOfMemory, "The run ran out of memory in its step \"" +
+                                         std::string(step->name) +
+                                         "\": the system gave it no more. Free some memory, or "
+                                         "raise the limit (ulimit -v), then start again.");
+    }
     print_milestones(run, *step);
   }
 }

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/addresses.h"
-#include "core/exit_status.h"
 #include "core/prompts.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
+#include "platform/run_end.h"
 
 namespace docbase {
 namespace {
@@ -64,7 +64,7 @@ std::optional<std::string> derive_target_site(std::string_view program_name) {
 }
 
 void start_up(RunState& run) {
-  run.shell("chcp");
+  run.echo.code_page();
   run.console.print_line(run.module_name);
   run.console.print_line();
   run.console.print_line(run.program_path);

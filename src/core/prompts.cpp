@@ -1,10 +1,11 @@
 #include "core/prompts.h"
 
+#include <algorithm>
 #include <string>
 
-#include "core/exit_status.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
+#include "platform/run_end.h"
 
 namespace docbase {
 
@@ -51,12 +52,22 @@ void any_key_prompt_and_end(RunState& run, int status) {
 }
 
 bool is_developer_folder(RunState& run) {
-  run.shell("cd > key.select.txt");
-  LineReader reader(run.file("key.select.txt"));
-  std::string line;
-  while (reader.read_line(line)) {
-    std::string lowered = to_lower(line);
+  // The answer was always read back from key.select.txt, which users have
+  // seen in the folder after a run ended at a screen: it is still written,
+  // once a run.
+  std::string path = run.root().native();
+  if (!run.key_file_written) {
+    LineWriter key_file(run.file("key.select.txt"));
+    key_file.write_line(path);
+    key_file.close();
+    run.key_file_written = true;
+  }
+  // Line by line, as the file was read: a line break in the path parts it.
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t end = std::min(path.find_first_of("\r\n", start), path.size());
+    std::string lowered = to_lower(std::string_view(path).substr(start, end - start));
     if (contains(lowered, "vantor_delovni") && contains(lowered, "txt_vantor_")) return true;
+    start = end + 1;
   }
   return false;
 }

@@ -55,7 +55,7 @@ class RecordSorter {
   }
   ~RecordSorter() {
     for (std::size_t number : pending_)
-      remove_run(number);
+      WorkingFolder::discard_file(run_.own_file(run_file_name(number)));
   }
   RecordSorter(const RecordSorter&) = delete;
   RecordSorter& operator=(const RecordSorter&) = delete;
@@ -115,7 +115,6 @@ class RecordSorter {
     sort_held();
     std::size_t number = next_run_++;
     BinaryWriter out(run_.own_file(run_file_name(number)));
-    if (!out.is_open()) throw WriteError(run_file_name(number), std::strerror(errno));
     for (const Held& held : held_)
       write_record(out, held.fixed, text_of(held));
     out.close();
@@ -161,15 +160,14 @@ class RecordSorter {
       std::size_t number = next_run_;
       std::string name = run_file_name(number);
       if (limits_.open_files < 1) stop_without_file_handles(run_, files_, count, name);
-      BinaryWriter out(run_.own_file(name));
-      if (!out.is_open()) {
-        if (errno == EMFILE || errno == ENFILE)
-          stop_without_file_handles(run_, files_, count, name);
-        throw WriteError(name, std::strerror(errno));
-      }
+      BinaryWriter out(open_merge_output(name, count), run_.own_file(name).native());
       Inputs inputs;
-      // Handles ran short: the width is narrowed and the group taken again.
-      if (!open_inputs(at, count, 1, inputs)) continue;
+      // Handles ran short: the width is narrowed and the group taken again,
+      // into the same run file.
+      if (!open_inputs(at, count, 1, inputs)) {
+        out.close();
+        continue;
+      }
       ++next_run_;
       auto write = [&out](const Fixed& fixed, std::string_view text) {
         write_record(out, fixed, text);
@@ -191,12 +189,13 @@ class RecordSorter {
     for (std::size_t i = first; i < first + count; ++i) {
       std::string name = run_file_name(pending_[i]);
       bool allowed = already_open + inputs.size() + 1 <= limits_.open_files;
-      auto input = allowed ? std::make_unique<BinaryReader>(run_.own_file(name)) : nullptr;
-      if (input && input->is_open()) {
-        inputs.push_back(std::move(input));
+      std::filesystem::path path = run_.own_file(name);
+      int fd = allowed ? try_open_for_reading(path) : -1;
+      if (fd >= 0) {
+        inputs.push_back(std::make_unique<BinaryReader>(fd, path.native()));
         continue;
       }
-      if (input && errno != EMFILE && errno != ENFILE) throw WriteError(name, std::strerror(errno));
+      if (allowed && errno != EMFILE && errno != ENFILE) file_failure("read", path.native(), errno);
       if (inputs.size() < 2) stop_without_file_handles(run_, files_, count, name);
       limits_.merge_width = inputs.size();
       return false;
@@ -227,8 +226,17 @@ class RecordSorter {
   }
 
   void remove_run(std::size_t number) const {
-    std::error_code ignored;
-    std::filesystem::remove(run_.own_file(run_file_name(number)), ignored);
+    run_.folder.remove_file(run_.own_file(run_file_name(number)));
+  }
+
+  // A merge that finds no file handle for its output shows the file-handle
+  // screen; any other failure ends the run as a failed file operation.
+  int open_merge_output(const std::string& name, std::size_t count) {
+    std::filesystem::path path = run_.own_file(name);
+    int fd = try_open_for_writing(path);
+    if (fd >= 0) return fd;
+    if (errno == EMFILE || errno == ENFILE) stop_without_file_handles(run_, files_, count, name);
+    file_failure("create", path.native(), errno);
   }
 
   RunState& run_;

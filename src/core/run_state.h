@@ -3,18 +3,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/written_pages.h"
 #include "platform/console.h"
-#include "platform/shell.h"
+#include "platform/echo.h"
+#include "platform/working_folder.h"
 
 namespace docbase {
 
 // The run-wide values, set once and held to the end of the run, with the
-// console and the command interpreter every phase works through.
+// console and the working folder every step works through.
 struct RunState {
-  RunState(Console& console_in, Shell& shell_in) : console(console_in), interpreter(shell_in) {}
+  RunState(Console& console_in, WorkingFolder& folder_in)
+      : console(console_in), folder(folder_in), echo(console_in) {}
 
   Console& console;
-  Shell& interpreter;
+  WorkingFolder& folder;
+  // The lines the original commands showed, where the steps do their work.
+  Echo echo;
 
   // From the build and the start-up.
   std::string module_name;
@@ -36,20 +41,22 @@ struct RunState {
   long long group_count = 0;
   long long index_records = 0;  // occurrences listed by the all-words index
 
-  // Hands one command line to the command interpreter and waits for it;
-  // 0 when the command showed no error message.
-  int shell(std::string_view command_line);
+  // Whether the developer-folder test has left key.select.txt behind yet.
+  bool key_file_written = false;
 
-  // The path of a working-folder name, resolved as the interpreter resolves it
-  // (backslashes, letter case ignored). A name that would leave the working
-  // folder gives an empty path, which reads as empty and swallows writes.
-  std::filesystem::path file(std::string_view name) const;
+  // Every page of the document base as it was written, for the check of
+  // htm_out before the run says it is done.
+  WrittenPages written;
+
+  // The path of a working-folder name, letter case ignored; a name that
+  // would leave the working folder ends the run.
+  std::filesystem::path file(std::string_view name) const { return folder.path(name); }
   // The same for a file that is only read (txt_in may be a link elsewhere).
-  std::filesystem::path input_file(std::string_view name) const;
+  std::filesystem::path input_file(std::string_view name) const { return folder.input_path(name); }
   // The path of a name the program itself made up in lower case and that no
   // other spelling can shadow (work files written by the thousand): no lookup.
-  std::filesystem::path own_file(std::string_view name) const;
-  const std::filesystem::path& root() const { return interpreter.root(); }
+  std::filesystem::path own_file(std::string_view name) const { return folder.own_path(name); }
+  const std::filesystem::path& root() const { return folder.root(); }
 };
 
 }  // namespace docbase

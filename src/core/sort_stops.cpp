@@ -1,7 +1,7 @@
 #include "core/sort_stops.h"
 
-#include "core/exit_status.h"
 #include "platform/bytes.h"
+#include "platform/run_end.h"
 
 namespace docbase {
 

@@ -162,6 +162,7 @@ void write_all_words_page(RunState& run) {
   page.write_line("</body>");
   page.write_line("</html>");
   page.close();
+  run.written.record("index.htm", page.size());
 }
 
 }  // namespace docbase

@@ -25,6 +25,7 @@ void write_contents_page(RunState& run, const std::vector<std::string>& grouped_
   page.write_line("</body>");
   page.write_line("</html>");
   page.close();
+  run.written.record("files_list.htm", page.size());
 }
 
 std::vector<std::string> grouped_page_names(RunState& run) {

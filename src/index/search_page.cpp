@@ -38,6 +38,7 @@ void SearchPage::close() {
   page_.write_line("</body> <br>");
   page_.write_line("</html> <br>");
   page_.close();
+  run_.written.record("s_" + group_ + ".htm", page_.size());
 }
 
 void SearchPage::add_to_line(const SearchOccurrence& occurrence) {

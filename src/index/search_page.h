@@ -41,7 +41,7 @@ class SearchPage {
   void append_anchor(std::string& out, const SearchOccurrence& occurrence) const;
   void append_index_link(std::string& out, std::uint64_t word_id) const;
 
-  const RunState& run_;
+  RunState& run_;
   RandomSource& random_;
   std::string group_;
   LineWriter page_;

@@ -47,6 +47,7 @@ void WordIndexPage::close() {
   page_.write_line("</body>");
   page_.write_line("</html>");
   page_.close();
+  run_.written.record("i_" + group_ + ".htm", page_.size());
 }
 
 void WordIndexPage::write_entry_line(const IndexEntry& entry, std::string_view end) {

@@ -98,6 +98,7 @@ void AnnotatedPageWriter::take_line(std::string_view line,
 
 void AnnotatedPageWriter::finish_page() {
   out_->close();
+  run_.written.record(page_, out_->size());
   out_.reset();
 }
 

@@ -27,7 +27,7 @@ class AnnotatedPageWriter {
  public:
   // before_page is the Before page of the navigation links, carried from
   // page to page and from group to group; empty until a lookup finds one.
-  AnnotatedPageWriter(const RunState& run, const Navigation& navigation, std::string& before_page)
+  AnnotatedPageWriter(RunState& run, const Navigation& navigation, std::string& before_page)
       : run_(run), navigation_(navigation), before_page_(before_page) {}
 
   // A group begins: its first page begins with an empty line.
@@ -45,7 +45,7 @@ class AnnotatedPageWriter {
   void write_bottom(bool group_ends);
   void look_up();
 
-  const RunState& run_;
+  RunState& run_;
   const Navigation& navigation_;
   std::string& before_page_;
   GroupLinks group_{0};

@@ -9,11 +9,6 @@ namespace docbase {
 // its page count reaches it, and the next one is opened at once, so that a
 // last group may stay empty. Without any word at all, one group holds an
 // empty page name (page 0).
-// Each group's pages are also listed in wrd_24_[G].txt, one name a line,
-// which the wrd_24 folder keeps a copy of.
 void form_page_groups(RunState& run);
-
-// Keeps a copy of the wrd_24_[G].txt files in the folder wrd_24.
-void copy_to_wrd_24_folder(RunState& run);
 
 }  // namespace docbase

@@ -1,11 +1,10 @@
 #include "platform/binary_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <exception>
 
 #include "platform/file_io.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 namespace {
@@ -14,19 +13,17 @@ constexpr std::size_t kReadBuffer = std::size_t{1} << 20;
 
 }  // namespace
 
-BinaryWriter::BinaryWriter(const std::filesystem::path& path, bool append)
-    : name_(path.string()), fd_(open_for_writing(path, append)) {
-  if (fd_ >= 0) buffer_.reserve(kFlushAt + 64);
+BinaryWriter::BinaryWriter(const std::filesystem::path& path)
+    : BinaryWriter(open_for_writing(path), path.native()) {}
+
+BinaryWriter::BinaryWriter(int fd, std::string name) : name_(std::move(name)), fd_(fd) {
+  buffer_.reserve(kFlushAt + 64);
 }
 
 BinaryWriter::~BinaryWriter() {
   if (fd_ < 0) return;
-  try {
-    flush();
-  } catch (const WriteError&) {
-    return;  // the failed flush has closed the file
-  }
-  ::close(fd_);
+  if (std::uncaught_exceptions() == 0) writer_dropped_open(name_);
+  close_read(fd_);
 }
 
 void BinaryWriter::flush() {
@@ -34,14 +31,7 @@ void BinaryWriter::flush() {
     buffer_.clear();
     return;
   }
-  try {
-    write_fully(fd_, buffer_, name_);
-  } catch (const WriteError&) {
-    ::close(fd_);
-    fd_ = -1;
-    buffer_.clear();
-    throw;
-  }
+  write_fully(fd_, buffer_, name_);
   flushed_ += buffer_.size();
   buffer_.clear();
 }
@@ -54,24 +44,24 @@ void BinaryWriter::close() {
   close_written(fd, name_);
 }
 
-BinaryReader::BinaryReader(const std::filesystem::path& path) : fd_(open_for_reading(path)) {
+BinaryReader::BinaryReader(const std::filesystem::path& path)
+    : BinaryReader(open_for_reading(path), path.native()) {}
+
+BinaryReader::BinaryReader(int fd, std::string name) : name_(std::move(name)), fd_(fd) {
   if (fd_ >= 0) buffer_.reset(new char[kReadBuffer]);
 }
 
 BinaryReader::~BinaryReader() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) close_read(fd_);
 }
 
 bool BinaryReader::refill() {
   if (fd_ < 0) return false;
-  for (;;) {
-    ssize_t got = ::read(fd_, buffer_.get(), kReadBuffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    position_ = 0;
-    filled_ = static_cast<std::size_t>(got);
-    return true;
-  }
+  std::size_t got = read_some(fd_, buffer_.get(), kReadBuffer, name_);
+  if (got == 0) return false;
+  position_ = 0;
+  filled_ = got;
+  return true;
 }
 
 void BinaryReader::bytes(std::string& text) {

@@ -14,7 +14,9 @@ namespace docbase {
 // throws WriteError.
 class BinaryWriter {
  public:
-  explicit BinaryWriter(const std::filesystem::path& path, bool append = false);
+  explicit BinaryWriter(const std::filesystem::path& path);
+  // An open descriptor the writer takes over.
+  BinaryWriter(int fd, std::string name);
   ~BinaryWriter();
   BinaryWriter(const BinaryWriter&) = delete;
   BinaryWriter& operator=(const BinaryWriter&) = delete;
@@ -54,6 +56,8 @@ class BinaryWriter {
 class BinaryReader {
  public:
   explicit BinaryReader(const std::filesystem::path& path);
+  // An open descriptor the reader takes over (-1: reads as empty).
+  BinaryReader(int fd, std::string name);
   ~BinaryReader();
   BinaryReader(const BinaryReader&) = delete;
   BinaryReader& operator=(const BinaryReader&) = delete;
@@ -77,6 +81,7 @@ class BinaryReader {
 
  private:
   bool refill();
+  std::string name_;
   int fd_ = -1;
   std::unique_ptr<char[]> buffer_;
   std::size_t position_ = 0;

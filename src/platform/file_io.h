@@ -1,46 +1,53 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace docbase {
 
 // What the program does when a file operation fails, decided here once for
-// every reader, writer and command:
-// - a file that cannot be opened for reading reads as empty;
-// - a file that cannot be opened for writing swallows what is written to it;
-// - a write or a close that fails after the file was opened throws
-//   WriteError, which ends the run with the write-failure status and a
-//   message naming the file (main's only other way out is the end of a run);
-// - a writer the program drops without closing it (an exception is on its
-//   way, the run is ending) closes its file without a word; every writer the
-//   program fills is closed before it goes, so that no failure goes unseen.
+// every reader, writer and folder operation:
+// - a file that is not there reads as empty (the steps rely on it);
+// - every other failure to open, read, create, write or close a file ends
+//   the run: file_failure throws RunEnd with the file-failure status and a
+//   message naming the file and the system's reason;
+// - a writer must be closed, and its close is checked: a writer dropped open
+//   while no exception is on its way is a fault of the program, which stops
+//   there rather than lose the file's last bytes unseen.
 
-// A write that failed after its file was opened: the run cannot go on.
-class WriteError : public std::runtime_error {
- public:
-  WriteError(std::string file, std::string reason);
-  const std::string& file() const { return file_; }
-  const std::string& reason() const { return reason_; }
+// Throws RunEnd: "cannot <doing> <path>: <the system's reason for error>".
+[[noreturn]] void file_failure(std::string_view doing, std::string_view path, int error);
+[[noreturn]] void file_failure(std::string_view doing, std::string_view path,
+                               std::string_view reason);
 
- private:
-  std::string file_;
-  std::string reason_;
-};
-
-// A descriptor, or -1 (errno set) when the file cannot be opened; never for
-// an empty path, which stands for a name that would leave the working folder.
+// A descriptor of path opened for reading, or -1 when there is no such file;
+// any other failure ends the run. Never waits, as the opening of a pipe would.
 int open_for_reading(const std::filesystem::path& path);
-// Created, emptied (or, with append, kept) for writing.
-int open_for_writing(const std::filesystem::path& path, bool append);
+// The same, but -1 with errno set on any failure: for a caller that has a
+// way round it (the sort, short of file handles).
+int try_open_for_reading(const std::filesystem::path& path);
+// Created or emptied for writing; a failure ends the run. A file of the
+// working folder that the run may not write (left by another user) is the
+// program's own: it is removed and made anew.
+int open_for_writing(const std::filesystem::path& path);
+// The same, but -1 with errno set on a failure.
+int try_open_for_writing(const std::filesystem::path& path);
 
-// Every byte of data onto fd, or WriteError naming the file.
-void write_fully(int fd, std::string_view data, const std::string& name);
+// Up to size bytes from fd; 0 at its end; a failure ends the run naming path.
+std::size_t read_some(int fd, char* data, std::size_t size, std::string_view path);
+// Every byte of data onto fd, or the run ends naming the file.
+void write_fully(int fd, std::string_view data, std::string_view path);
 // Closes a written file; a failure there means its last writes were lost.
-void close_written(int fd, const std::string& name);
+void close_written(int fd, std::string_view path);
+// Closes a file that was only read.
+void close_read(int fd);
 
+// The size of the file at path, its links followed; nothing when there is none.
+std::optional<std::uint64_t> size_of_file(const std::filesystem::path& path);
+// Whether anything stands at path, a link that leads nowhere included.
+bool entry_exists(const std::filesystem::path& path);
 // Whether path is a folder, or a symbolic link that leads to one.
 bool is_folder(const std::filesystem::path& path);
 // Whether path is a folder itself, not a link to one.
@@ -50,12 +57,8 @@ bool is_real_folder(const std::filesystem::path& path);
 enum class FileKind { kMissing, kRegular, kFolder, kOther };
 FileKind kind_of(const std::filesystem::path& path);
 
-// Why the file cannot be opened for reading (the system's reason), or nothing
-// when it can; never waits, as the opening of a pipe would.
+// Why a file cannot be read by this process (the system's reason), or
+// nothing when it can; opens nothing, so a pipe never holds it.
 std::optional<std::string> unreadable_reason(const std::filesystem::path& path);
-
-// Removes a file, a link (never what it leads to) or a folder with all it
-// holds, as far as it can; what cannot be removed stays, without a word.
-void remove_entry(const std::filesystem::path& path);
 
 }  // namespace docbase

@@ -5,23 +5,21 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
+#include "platform/file_io.h"
 #include "platform/names.h"
+#include "platform/system_calls.h"
 
 namespace docbase {
 namespace {
 
-std::string lowered(std::string_view name) {
-  std::string text(name);
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return text;
-}
-
-bool is_folder_at(int folder_fd, const char* name, int flags) {
+// The kind of what a link leads to: a folder, a plain file, or anything else.
+void follow_link(int folder_fd, const char* name, FolderEntry& entry) {
   struct stat info {};
-  return ::fstatat(folder_fd, name, &info, flags) == 0 && S_ISDIR(info.st_mode);
+  if (::fstatat(folder_fd, name, &info, 0) != 0) return;
+  entry.is_folder = S_ISDIR(info.st_mode);
+  entry.is_regular = S_ISREG(info.st_mode);
 }
 
 FolderEntry make_entry(int folder_fd, const dirent& found) {
@@ -30,11 +28,16 @@ FolderEntry make_entry(int folder_fd, const dirent& found) {
   if (type == DT_UNKNOWN) {
     struct stat info {};
     if (::fstatat(folder_fd, found.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
-      type = S_ISLNK(info.st_mode) ? DT_LNK : (S_ISDIR(info.st_mode) ? DT_DIR : DT_REG);
+      type = S_ISLNK(info.st_mode)   ? DT_LNK
+             : S_ISDIR(info.st_mode) ? DT_DIR
+             : S_ISREG(info.st_mode) ? DT_REG
+                                     : DT_FIFO;
     }
   }
   entry.is_link = type == DT_LNK;
-  entry.is_folder = type == DT_DIR || (entry.is_link && is_folder_at(folder_fd, found.d_name, 0));
+  entry.is_folder = type == DT_DIR;
+  entry.is_regular = type == DT_REG;
+  if (entry.is_link) follow_link(folder_fd, found.d_name, entry);
   return entry;
 }
 
@@ -42,44 +45,27 @@ FolderEntry make_entry(int folder_fd, const dirent& found) {
 
 std::vector<FolderEntry> list_folder(const std::filesystem::path& folder) {
   std::vector<FolderEntry> entries;
-  DIR* stream = ::opendir(folder.c_str());
-  if (stream == nullptr) return entries;
+  DIR* stream = sys::opendir(folder.c_str());
+  if (stream == nullptr) {
+    if (errno == ENOENT || errno == ENOTDIR) return entries;
+    file_failure("list", folder.native(), errno);
+  }
   int folder_fd = ::dirfd(stream);
-  while (const dirent* found = ::readdir(stream)) {
+  for (;;) {
+    errno = 0;
+    const dirent* found = ::readdir(stream);
+    if (found == nullptr) break;
     std::string_view name = found->d_name;
     if (name == "." || name == "..") continue;
     entries.push_back(make_entry(folder_fd, *found));
   }
+  int error = errno;
   ::closedir(stream);
+  if (error != 0) file_failure("list", folder.native(), error);
   std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
     return name_order_less(a.name, b.name);
   });
   return entries;
-}
-
-PatternParts split_pattern(std::string_view pattern) {
-  std::size_t separator = pattern.find_last_of("\\/");
-  if (separator == std::string_view::npos) return {"", std::string(pattern)};
-  // A leading separator names the top of the drive, which resolution refuses.
-  std::size_t folder_length = separator == 0 ? 1 : separator;
-  return {std::string(pattern.substr(0, folder_length)),
-          std::string(pattern.substr(separator + 1))};
-}
-
-FolderIndex::FolderIndex(const std::vector<FolderEntry>& entries) {
-  for (const FolderEntry& entry : entries) {
-    exact_.emplace(entry.name, &entry);
-    // Entries come in listing order, so the first variant kept is the one
-    // name resolution picks.
-    lowered_.emplace(lowered(entry.name), &entry);
-  }
-}
-
-const FolderEntry* FolderIndex::find(std::string_view name) const {
-  if (auto exact = exact_.find(std::string(name)); exact != exact_.end()) return exact->second;
-  if (auto variant = lowered_.find(lowered(name)); variant != lowered_.end())
-    return variant->second;
-  return nullptr;
 }
 
 }  // namespace docbase

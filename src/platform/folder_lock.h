@@ -9,9 +9,14 @@ namespace docbase {
 // killed run blocks nobody; the file it leaves is taken over by the next run.
 class FolderLock {
  public:
-  enum class State { kHeld, kBusy, kFailed };
+  enum class State {
+    kHeld,
+    kBusy,      // another process holds it
+    kNotAFile,  // something else than a plain file stands at its name
+    kFailed,    // it could not be made or locked
+  };
 
-  // Tries once and never waits: kBusy when another process holds the file.
+  // Tries once and never waits: not even on a pipe standing at its name.
   explicit FolderLock(std::filesystem::path file);
   // Removes the file while still holding it, so that a completed run leaves
   // nothing behind, then releases it.
@@ -20,7 +25,8 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   State state() const { return state_; }
-  // The system's reason when the file could not be made or locked.
+  // The system's reason when the file could not be made or locked; what
+  // stands there instead of a file.
   const std::string& reason() const { return reason_; }
 
  private:

@@ -1,5 +1,6 @@
 #include "platform/program_folder.h"
 
+#include <sys/auxv.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -7,8 +8,6 @@
 
 namespace docbase {
 namespace {
-
-constexpr const char* kRunningProgram = "/proc/self/exe";
 
 bool same_file(const char* a, const char* b) {
   struct stat first {};
@@ -19,18 +18,29 @@ bool same_file(const char* a, const char* b) {
 
 }  // namespace
 
-std::filesystem::path program_folder(std::string_view argv0) {
+std::filesystem::path program_folder() {
+  // The kernel keeps the path it was given to start the program; it needs
+  // no /proc, which some containers lack.
+  const auto* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
   std::error_code error;
-  std::filesystem::path real = std::filesystem::read_symlink(kRunningProgram, error);
-  if (error) return {};
-  // A name with a slash was taken as a path from the folder the program
-  // started in, which is still the current one; a bare name came from PATH.
-  std::string started(argv0);
-  if (started.find('/') != std::string::npos && same_file(started.c_str(), kRunningProgram)) {
+  std::filesystem::path running = std::filesystem::read_symlink("/proc/self/exe", error);
+  return program_folder(started != nullptr ? started : "",
+                        error ? std::filesystem::path() : running);
+}
+
+std::filesystem::path program_folder(std::string_view started_as,
+                                     const std::filesystem::path& running_file) {
+  std::error_code error;
+  // A relative path was taken from the folder the program started in, which
+  // is still the current one.
+  std::string started(started_as);
+  bool started_is_running =
+      running_file.empty() || same_file(started.c_str(), running_file.c_str());
+  if (!started.empty() && started_is_running) {
     std::filesystem::path file = std::filesystem::absolute(started, error);
     if (!error) return file.lexically_normal().parent_path();
   }
-  return real.parent_path();
+  return running_file.empty() ? std::filesystem::path() : running_file.parent_path();
 }
 
 bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b) {

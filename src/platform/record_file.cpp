@@ -1,95 +1,29 @@
 #include "platform/record_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "platform/system_calls.h"
 
 namespace docbase {
 namespace {
 
-constexpr std::size_t kReadBuffer = 1 << 18;
+// Below the size from which the allocator maps memory anew for every buffer:
+// pages are opened by the thousand.
+constexpr std::size_t kReadBuffer = std::size_t{64} << 10;
 
 bool is_line_break(int c) {
   return c == '\r' || c == '\n';
 }
 
-template <typename Source>
-void skip_blanks_and_tabs(Source& source) {
-  while (source.peek() == ' ' || source.peek() == '\t')
-    source.get();
-}
-
-template <typename Source>
-void consume_line_break(Source& source) {
-  int c = source.peek();
-  if (c == '\r') {
-    source.get();
-    if (source.peek() == '\n') source.get();
-  } else if (c == '\n') {
-    source.get();
-  }
-}
-
-template <typename Source>
-void read_one_field(Source& source, std::string& value) {
-  value.clear();
-  skip_blanks_and_tabs(source);
-  if (source.at_end()) return;
-  if (source.peek() == '"') {
-    source.get();
-    source.take_until(value, [](int c) { return c == '"' || is_line_break(c); });
-    if (source.peek() == '"') {
-      source.get();
-      skip_blanks_and_tabs(source);
-      if (source.peek() == ',') {
-        source.get();
-        return;
-      }
-    }
-    consume_line_break(source);
-    return;
-  }
-  source.take_until(value, [](int c) { return c == ',' || is_line_break(c); });
-  if (source.peek() == ',') {
-    source.get();
-    return;
-  }
-  consume_line_break(source);
-}
-
-// The same reading rules over a string, for typed lines.
-class TextSource {
- public:
-  explicit TextSource(std::string_view text) : text_(text) {}
-  bool at_end() const { return position_ >= text_.size(); }
-  int peek() const { return at_end() ? -1 : static_cast<unsigned char>(text_[position_]); }
-  int get() { return at_end() ? -1 : static_cast<unsigned char>(text_[position_++]); }
-  template <typename Stop>
-  void take_until(std::string& out, Stop stop) {
-    while (!at_end() && !stop(peek()))
-      out.push_back(static_cast<char>(get()));
-  }
-
- private:
-  std::string_view text_;
-  std::size_t position_ = 0;
-};
-
 }  // namespace
 
-ByteSource::ByteSource(const std::filesystem::path& path) : fd_(open_for_reading(path)) {
-  if (fd_ < 0) return;
-  // Small files (id files come by the thousand) get a small buffer, uninitialised.
-  struct stat info {};
-  std::size_t wanted = kReadBuffer;
-  if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
-    wanted = std::clamp<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, 4096, kReadBuffer);
-  }
-  buffer_.reset(new char[wanted]);
-  capacity_ = wanted;
+ByteSource::ByteSource(const std::filesystem::path& path)
+    : name_(path.native()), fd_(open_for_reading(path)) {
+  if (fd_ >= 0) buffer_.reset(new char[kReadBuffer]);
 }
 
 ByteSource::~ByteSource() {
@@ -97,26 +31,23 @@ ByteSource::~ByteSource() {
 }
 
 void ByteSource::close() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) close_read(fd_);
   fd_ = -1;
   position_ = filled_ = 0;
 }
 
 bool ByteSource::refill() {
   if (fd_ < 0) return false;
-  for (;;) {
-    ssize_t got = ::read(fd_, buffer_.get(), capacity_);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;  // an unreadable rest reads as the end of the file
-    position_ = 0;
-    filled_ = static_cast<std::size_t>(got);
-    return true;
-  }
+  std::size_t got = read_some(fd_, buffer_.get(), kReadBuffer, name_);
+  if (got == 0) return false;
+  position_ = 0;
+  filled_ = got;
+  return true;
 }
 
 void ByteSource::rewind() {
   if (fd_ < 0) return;
-  ::lseek(fd_, 0, SEEK_SET);
+  if (::lseek(fd_, 0, SEEK_SET) != 0) file_failure("read", name_, errno);
   position_ = filled_ = 0;
 }
 
@@ -130,46 +61,35 @@ bool LineReader::read_line(std::string& line) {
   line.clear();
   if (source_.at_end()) return false;
   source_.take_until(line, is_line_break);
-  consume_line_break(source_);
+  if (source_.get() == '\r' && source_.peek() == '\n') source_.get();
   return true;
 }
 
-std::string RecordReader::read_field() {
-  std::string value;
-  read_field(value);
-  return value;
-}
-
-void RecordReader::read_field(std::string& value) {
-  read_one_field(source_, value);
-}
-
-void RecordReader::read_fields(std::span<std::string> fields) {
-  for (auto& field : fields)
-    read_one_field(source_, field);
-}
-
 std::string first_field(std::string_view line, std::size_t limit) {
-  TextSource source(line);
-  std::string value;
-  read_one_field(source, value);
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string_view::npos) return {};
+  line.remove_prefix(at);
+  std::size_t end = 0;
+  if (line.front() == '"') {
+    // A quoted value runs to its closing quote, commas and blanks kept.
+    line.remove_prefix(1);
+    end = line.find_first_of("\"\r\n");
+  } else {
+    end = line.find_first_of(",\r\n");
+  }
+  std::string value(line.substr(0, std::min(end, line.size())));
   if (value.size() > limit) value.resize(limit);
   return value;
 }
 
-LineWriter::LineWriter(const std::filesystem::path& path, Mode mode)
-    : name_(path.string()), fd_(open_for_writing(path, mode == Mode::kAppend)) {
-  if (fd_ >= 0) buffer_.reset(new char[kCapacity]);
-}
+LineWriter::LineWriter(const std::filesystem::path& path)
+    : name_(path.native()), fd_(open_for_writing(path)), buffer_(new char[kCapacity]) {}
 
 LineWriter::~LineWriter() {
   if (fd_ < 0) return;
-  try {
-    flush_buffer();
-  } catch (const WriteError&) {
-    return;  // the failed flush has closed the file
-  }
-  ::close(fd_);
+  if (std::uncaught_exceptions() == 0) writer_dropped_open(name_);
+  // The run is ending: what is buffered is not needed any more.
+  close_read(fd_);
 }
 
 // The text does not fit what is left of the buffer: the buffer goes first,
@@ -182,26 +102,13 @@ void LineWriter::write_through(std::string_view text) {
     used_ = text.size();
     return;
   }
-  try {
-    write_fully(fd_, text, name_);
-  } catch (const WriteError&) {
-    ::close(fd_);
-    fd_ = -1;
-    buffer_.reset();
-    throw;
-  }
+  write_fully(fd_, text, name_);
+  flushed_ += text.size();
 }
 
 void LineWriter::flush_buffer() {
-  try {
-    write_fully(fd_, std::string_view(buffer_.get(), used_), name_);
-  } catch (const WriteError&) {
-    ::close(fd_);
-    fd_ = -1;
-    buffer_.reset();
-    used_ = 0;
-    throw;
-  }
+  write_fully(fd_, std::string_view(buffer_.get(), used_), name_);
+  flushed_ += used_;
   used_ = 0;
 }
 
@@ -212,6 +119,12 @@ void LineWriter::close() {
   fd_ = -1;
   buffer_.reset();
   close_written(fd, name_);
+}
+
+void writer_dropped_open(std::string_view name) {
+  std::fprintf(stderr, "Internal fault: %.*s was left unclosed, its last bytes unwritten.\n",
+               static_cast<int>(name.size()), name.data());
+  std::abort();
 }
 
 }  // namespace docbase

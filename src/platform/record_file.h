@@ -1,18 +1,18 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/file_io.h"
 
 namespace docbase {
 
-// Buffered bytes of one file; a file that cannot be opened reads as empty.
+// Buffered bytes of one file; a file that is not there reads as empty, any
+// other failure to open or read it ends the run (file_io.h).
 class ByteSource {
  public:
   explicit ByteSource(const std::filesystem::path& path);
@@ -33,9 +33,9 @@ class ByteSource {
 
  private:
   bool refill();
+  std::string name_;
   int fd_ = -1;
   std::unique_ptr<char[]> buffer_;
-  std::size_t capacity_ = 0;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
 };
@@ -69,40 +69,23 @@ class LineReader {
   ByteSource source_;
 };
 
-// Fields of double-quoted, comma-separated records, read one field at a time:
-// a line break ends a field as a comma does. Values of any length are read whole.
-class RecordReader {
- public:
-  explicit RecordReader(const std::filesystem::path& path) : source_(path) {}
-  bool is_open() const { return source_.is_open(); }
-  bool at_end() { return source_.at_end(); }
-  std::string read_field();
-  void read_field(std::string& value);
-  // Reads fields.size() fields one after another.
-  void read_fields(std::span<std::string> fields);
-  void rewind() { source_.rewind(); }
-  void close() { source_.close(); }
-
- private:
-  ByteSource source_;
-};
-
-// The first field of a typed line, by the record reading rules, cut after limit bytes.
+// The first field of a typed line, by the reading rules of the program's
+// record files (a double-quoted value, or the bytes up to a comma), cut
+// after limit bytes.
 std::string first_field(std::string_view line, std::size_t limit = 4096);
 
-// Buffered output ended by CR LF per line, failures handled as file_io.h
-// decides. The program closes every writer it fills, so that a failure of
-// its last write is reported; the destructor of a writer left open flushes
-// and closes it without a word.
+// Buffered output ended by CR LF per line. A failure to create, write or
+// close the file ends the run naming it (file_io.h). Every writer is closed
+// before it goes, which is where the outcome of its last bytes is known; one
+// dropped open by an exception on its way loses what it buffered, and one
+// dropped open otherwise is a fault of the program, which stops there.
 class LineWriter {
  public:
-  enum class Mode { kCreate, kAppend };
-  explicit LineWriter(const std::filesystem::path& path, Mode mode = Mode::kCreate);
+  explicit LineWriter(const std::filesystem::path& path);
   ~LineWriter();
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
 
-  bool is_open() const { return fd_ >= 0; }
   // Pages are written a few bytes at a time: the common case stays inline.
   void write(std::string_view text) {
     if (text.size() < room()) {
@@ -117,6 +100,8 @@ class LineWriter {
     write(text);
     write("\r\n");
   }
+  // Bytes written so far, the buffered ones included.
+  std::uint64_t size() const { return flushed_ + used_; }
   void close();
 
  private:
@@ -128,13 +113,10 @@ class LineWriter {
   int fd_ = -1;
   std::unique_ptr<char[]> buffer_;  // only while the file is open
   std::size_t used_ = 0;
+  std::uint64_t flushed_ = 0;
 };
 
-using RecordWriter = LineWriter;
-
-// Line order: bytes compared as unsigned values, a line that begins another comes first.
-inline int compare_lines(std::string_view a, std::string_view b) {
-  return a.compare(b);
-}
+// Called when a writer goes while still open and no exception is on its way.
+[[noreturn]] void writer_dropped_open(std::string_view name);
 
 }  // namespace docbase

@@ -1,13 +1,9 @@
 #include "prep/input_name_check.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "platform/bytes.h"
-#include "platform/folder_entries.h"
-#include "platform/wildcards.h"
 #include "prep/safe_input_name.h"
 
 namespace docbase {
@@ -19,20 +15,17 @@ constexpr std::string_view kForbiddenMarks = "\\:*?\"<>|";
 constexpr std::size_t kLongestBase = 200;
 
 // The copies in txt_wrk that the listings of the run take as input texts.
-std::vector<std::string> copy_names(const std::filesystem::path& folder) {
+std::vector<std::string> copy_names(RunState& run) {
   std::vector<std::string> names;
-  for (FolderEntry& entry : list_folder(folder)) {
-    if (!entry.is_folder && matches_wildcard("*.txt", entry.name))
-      names.push_back(std::move(entry.name));
+  for (FolderEntry& entry : run.folder.list("txt_wrk", "*.txt")) {
+    if (!entry.is_folder) names.push_back(std::move(entry.name));
   }
   return names;
 }
 
-void rename_copy(const std::filesystem::path& folder, const std::string& from,
-                 const std::string& to) {
-  // A rename that fails leaves the copy as it is, like the renaming passes.
-  std::error_code error;
-  std::filesystem::rename(folder / from, folder / to, error);
+// A name that is taken leaves the copy as it is, like the renaming passes.
+void rename_copy(RunState& run, const std::string& from, const std::string& to) {
+  run.folder.rename("txt_wrk", from, to);
 }
 
 // stem, "_", the number and the extension: "notes_2.txt".
@@ -66,9 +59,7 @@ std::string free_copy_name(std::string_view safe, const std::set<std::string>& t
 }
 
 void rename_uncarriable_copies(RunState& run) {
-  const std::filesystem::path folder = run.file("txt_wrk");
-  if (folder.empty()) return;
-  std::vector<std::string> names = copy_names(folder);
+  std::vector<std::string> names = copy_names(run);
   // Taken: every copy's page base and every base the renaming passes will
   // want for the other copies, so that their renames still succeed.
   std::set<std::string> taken;
@@ -83,14 +74,12 @@ void rename_uncarriable_copies(RunState& run) {
     if (!safe) continue;
     std::string free = free_copy_name(*safe, taken);
     taken.insert(page_base(free));
-    rename_copy(folder, name, free);
+    rename_copy(run, name, free);
   }
 }
 
 void rename_clashing_copies(RunState& run) {
-  const std::filesystem::path folder = run.file("txt_wrk");
-  if (folder.empty()) return;
-  std::vector<std::string> names = copy_names(folder);
+  std::vector<std::string> names = copy_names(run);
   std::set<std::string> taken;
   for (const std::string& name : names)
     taken.insert(page_base(name));
@@ -105,7 +94,7 @@ void rename_clashing_copies(RunState& run) {
     std::string free = free_copy_name(*safe, taken);
     taken.insert(page_base(free));
     kept.insert(page_base(free));
-    rename_copy(folder, name, free);
+    rename_copy(run, name, free);
   }
 }
 

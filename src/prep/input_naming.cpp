@@ -2,45 +2,70 @@
 
 #include <string>
 
-#include "core/exit_status.h"
 #include "core/prompts.h"
 #include "platform/bytes.h"
 #include "platform/file_io.h"
-#include "platform/folder_entries.h"
-#include "platform/record_file.h"
-#include "platform/wildcards.h"
+#include "platform/run_end.h"
 #include "prep/input_name_check.h"
 #include "prep/safe_input_name.h"
 
 namespace docbase {
 namespace {
 
+// The entries of txt_in that the run takes for texts by their names.
+std::vector<FolderEntry> listed_texts(RunState& run) {
+  return run.folder.list("txt_in", "*.txt");
+}
+
 // The names a rename would fail on are tried again by the second pass; a
 // file whose new name stays taken keeps its own.
 void rename_pass(RunState& run) {
-  run.shell("dir /b txt_wrk\\*.txt > txt_wrk.list");
-  LineReader listing(run.file("txt_wrk.list"));
-  std::string listed;
-  while (listing.read_line(listed)) {
-    std::optional<std::string> safe = safe_input_name(listed);
+  for (const FolderEntry& entry : run.folder.list("txt_wrk", "*.txt")) {
+    std::optional<std::string> safe = safe_input_name(entry.name);
     // Compared with the name as listed, so that leading blanks, which the
     // safe name drops, are renamed away too.
-    if (!safe || *safe == listed) continue;
-    run.shell("rename \"txt_wrk\\" + listed + "\" " + *safe);
+    if (!safe || *safe == entry.name) continue;
+    switch (run.folder.rename("txt_wrk", entry.name, *safe)) {
+      case WorkingFolder::Renamed::kRenamed:
+        break;
+      case WorkingFolder::Renamed::kTaken:
+        run.echo.name_taken();
+        break;
+      case WorkingFolder::Renamed::kMissing:
+        run.echo.file_not_there();
+        break;
+    }
   }
+}
+
+// txt_in may lead to a folder of the user's, but not back into the working
+// folder itself, whose texts the run deletes as its own work files, nor
+// into a folder the run empties or removes.
+void check_texts_folder(RunState& run) {
+  std::optional<std::filesystem::path> place = run.folder.place_inside("txt_in");
+  if (!place) return;
+  std::string top = place->empty() ? std::string() : to_lower(place->begin()->string());
+  bool owned = top.empty() || top == "htm_in" || top == "htm_out" || top == "htm_wrk" ||
+               top == "txt_wrk" || top == "htm_ndx" || top == "wrd_24";
+  if (!owned) return;
+  throw RunEnd(kExitCannotGoOn, "txt_in leads to " +
+                                    (top.empty() ? std::string("the working folder itself")
+                                                 : "the program's folder " + top) +
+                                    ", whose files the run deletes: let it lead to a folder of "
+                                    "texts of its own, then start again.");
 }
 
 }  // namespace
 
 void test_input_present(RunState& run) {
-  run.shell("dir /b  txt_in\\*.txt > txt_file.txt");
-  LineReader listing(run.file("txt_file.txt"));
-  long long listed = 0;
-  std::string line;
-  while (listing.read_line(line)) {
-    if (contains(line, ".txt")) ++listed;
+  std::vector<FolderEntry> listed = listed_texts(run);
+  if (listed.empty()) run.echo.file_not_found();
+  long long texts = 0;
+  for (const FolderEntry& entry : listed) {
+    // Written ".TXT" the name is listed, but not taken for a text here.
+    if (contains(entry.name, ".txt")) ++texts;
   }
-  if (listed == 0) {
+  if (texts == 0) {
     run.console.print_line();
     run.console.print_line(std::string(28, '-'));
     run.console.print_line("Subfolder txt_in is empty");
@@ -51,34 +76,34 @@ void test_input_present(RunState& run) {
 
 void check_input_texts(RunState& run) {
   const std::filesystem::path folder = run.input_file("txt_in");
-  for (const FolderEntry& entry : list_folder(folder)) {
-    if (entry.is_folder || !matches_wildcard("*.txt", entry.name)) continue;
+  check_texts_folder(run);
+  for (const FolderEntry& entry : listed_texts(run)) {
+    if (entry.is_folder) continue;
     std::filesystem::path text = folder / entry.name;
     // Reading a pipe waits for a writer, a device may never end: only files
-    // are texts.
-    if (kind_of(text) == FileKind::kOther) {
+    // are texts. A link that leads nowhere is a text that cannot be read.
+    if (!entry.is_regular && kind_of(text) == FileKind::kOther) {
       run.console.error("txt_in/" + entry.name + " is not a regular file: left out.");
       continue;
     }
     // Dropped unseen, a text would be missing from a run that reports success.
     if (auto reason = unreadable_reason(text)) {
-      run.console.error("The text txt_in/" + entry.name + " cannot be read (" + *reason +
-                        "): make it readable, or move it out of txt_in, then start again.");
-      throw RunEnd{kExitCannotGoOn};
+      throw RunEnd(kExitCannotGoOn, "The text txt_in/" + entry.name + " cannot be read (" +
+                                        *reason +
+                                        "): make it readable, or move it out of txt_in, then "
+                                        "start again.");
     }
   }
 }
 
 void count_input_files(RunState& run) {
   run.console.print_line();
-  run.shell("dir /b txt_in\\*.txt  > txt_file.list");
-  // The entries the listing lists, not its lines: a name may hold a line
-  // break. Only the texts that get pages count.
+  std::vector<FolderEntry> listed = listed_texts(run);
+  if (listed.empty()) run.echo.file_not_found();
+  // Only the texts that get pages count.
   long long count = 0;
-  const std::filesystem::path folder = run.input_file("txt_in");
-  for (const FolderEntry& entry : list_folder(folder)) {
-    if (matches_wildcard("*.txt", entry.name) && kind_of(folder / entry.name) == FileKind::kRegular)
-      ++count;
+  for (const FolderEntry& entry : listed) {
+    if (entry.is_regular) ++count;
   }
   if (count == 0) {
     run.console.print_line(std::string(18, '-'));
@@ -90,7 +115,11 @@ void count_input_files(RunState& run) {
 }
 
 void copy_and_rename_inputs(RunState& run) {
-  run.shell("copy txt_in\\*.txt txt_wrk\\ > out_null.list");
+  const std::filesystem::path from = run.input_file("txt_in");
+  const std::filesystem::path to = run.file("txt_wrk");
+  for (const FolderEntry& entry : listed_texts(run)) {
+    if (entry.is_regular) run.folder.copy_file(from / entry.name, to / entry.name);
+  }
   rename_uncarriable_copies(run);
   rename_pass(run);
   rename_pass(run);

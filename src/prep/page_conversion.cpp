@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/command_runner.h"
+#include "core/folder_work.h"
 #include "core/prompts.h"
 #include "platform/bytes.h"
-#include "platform/file_io.h"
 #include "platform/record_file.h"
 #include "prep/safe_input_name.h"
 #include "prep/text_conversion.h"
@@ -14,24 +13,18 @@
 namespace docbase {
 namespace {
 
-// Folders are resolved once and names joined to them: a lookup per page in a
-// folder that fills up would scan it again for every page.
-std::filesystem::path in_folder(const std::filesystem::path& folder, const std::string& name) {
-  return folder.empty() ? folder : folder / name;
-}
-
 void convert_texts(RunState& run) {
-  run.shell("dir /b txt_wrk\\*.txt > txt_wrk.list");
+  // Folders are resolved once and names joined to them: a lookup per page in
+  // a folder that fills up would scan it again for every page.
   const std::filesystem::path text_folder = run.input_file("txt_wrk");
   const std::filesystem::path page_folder = run.file("htm_wrk");
-  LineReader listing(run.file("txt_wrk.list"));
-  std::string listed;
-  while (listing.read_line(listed)) {
-    std::size_t at = text_extension_at(listed);
+  for (const FolderEntry& entry : run.folder.list("txt_wrk", "*.txt")) {
+    if (entry.is_folder) continue;
+    std::size_t at = text_extension_at(entry.name);
     if (at == std::string::npos) continue;
-    std::string page_name = listed.substr(0, at + 1) + "htm";
-    LineReader text(in_folder(text_folder, listed));
-    LineWriter page(in_folder(page_folder, page_name));
+    std::string page_name = entry.name.substr(0, at + 1) + "htm";
+    LineReader text(text_folder / entry.name);
+    LineWriter page(page_folder / page_name);
     write_text_page(text, page, "htm_wrk\\" + page_name);
     page.close();
   }
@@ -39,7 +32,10 @@ void convert_texts(RunState& run) {
 
 void confirm_pages(RunState& run) {
   run.console.print_line("----- dir htm_wrk -----");
-  run.shell("dir /b htm_wrk\\*.htm");
+  std::vector<FolderEntry> pages = run.folder.list("htm_wrk", "*.htm");
+  for (const FolderEntry& page : pages)
+    run.echo.listed_name(page.name);
+  if (pages.empty()) run.echo.file_not_found();
   run.console.print_line();
   run.console.print_line(std::string(23, '-'));
   run.console.print_line("number of files =" + number_text(run.input_count));
@@ -47,16 +43,28 @@ void confirm_pages(RunState& run) {
   choice_prompt(run, "<1> continue", "<2> end");
 }
 
+// The staged pages are never written again: links serve as copies.
+void link_pages(RunState& run, std::string_view from, std::string_view to) {
+  const std::filesystem::path source = run.file(from);
+  const std::filesystem::path target = run.file(to);
+  bool any = false;
+  for (const FolderEntry& entry : run.folder.list(from, "*.htm")) {
+    if (!entry.is_regular) continue;
+    run.folder.link_file(source / entry.name, target / entry.name);
+    any = true;
+  }
+  if (!any) run.echo.file_not_there();
+}
+
 void stage_pages(RunState& run) {
   run.console.print_line();
-  run.shell("md htm_in > out_null.list");
-  run.shell("del /q htm_in\\*.* > out_null.list");
-  // The staged pages are never written again: links serve as copies.
-  run.shell("copy /y /l htm_wrk\\*.htm htm_in\\ > out_null.list");
-  run.shell("md htm_ndx > out_null.list");
-  run.shell("md htm_ndx\\htm_in > out_null.list");
-  run.shell("del /q htm_ndx\\htm_in\\*.* > out_null.list");
-  run.shell("copy /y /l htm_in\\*.htm htm_ndx\\htm_in\\ > out_null.txt");
+  make_needed_folder(run, "htm_in");
+  remove_folder_files(run, "htm_in");
+  link_pages(run, "htm_wrk", "htm_in");
+  make_needed_folder(run, "htm_ndx");
+  make_needed_folder(run, "htm_ndx\\htm_in");
+  remove_folder_files(run, "htm_ndx\\htm_in");
+  link_pages(run, "htm_in", "htm_ndx\\htm_in");
 }
 
 }  // namespace
@@ -66,7 +74,7 @@ void convert_and_stage_pages(RunState& run) {
   confirm_pages(run);
   // The earlier document base stays whole until the user chose to go on; a
   // run that found none emptied the missing folder in the work folders' step.
-  if (is_real_folder(run.file("htm_out"))) empty_folder(run, "htm_out", "");
+  if (run.folder.has_folder("htm_out")) empty_folder(run, "htm_out");
   stage_pages(run);
 }
 

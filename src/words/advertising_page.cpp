@@ -25,11 +25,11 @@ void write_page_lines(LineWriter& page, RunState& run) {
 
 }  // namespace
 
+// Written straight into htm_in, where the page list takes it from.
 void write_advertising_page(RunState& run) {
-  LineWriter page(run.file("f_promote.htm"));
+  LineWriter page(run.file("htm_in\\f_promote.htm"));
   write_page_lines(page, run);
   page.close();
-  run.shell("copy /y f_promote.htm htm_in\\f_promote.htm > out_null.list");
 }
 
 }  // namespace docbase

@@ -3,7 +3,7 @@
 
 namespace docbase {
 
-// Writes f_promote.htm and copies it into htm_in, where it becomes page 1.
+// Writes the advertising page f_promote.htm into htm_in, where it becomes page 1.
 void write_advertising_page(RunState& run);
 
 }  // namespace docbase

@@ -2,41 +2,32 @@
 
 #include <string>
 
+#include "core/work_files.h"
+#include "platform/binary_file.h"
 #include "platform/bytes.h"
-#include "platform/record_file.h"
-#include "words/listed_pages.h"
 
 namespace docbase {
+namespace {
 
-void write_page_list(RunState& run) {
-  run.shell("dir /b htm_in\\*.htm* > dir_02.txt");
-  run.shell("sort dir_02.txt /o dir_03.txt");
-  LineReader sorted(run.file("dir_03.txt"));
-  LineWriter list(run.file("dir_01.txt"));
-  list.write_line("f_promote.htm");
-  std::string line;
-  while (sorted.read_line(line)) {
-    std::string lowered = to_lower(line);
-    if (!is_advertising_page(lowered)) list.write_line(lowered);
-  }
-  sorted.close();
-  list.close();
-}
+constexpr std::string_view kAdvertisingPage = "f_promote.htm";
+
+}  // namespace
 
 void list_pages(RunState& run) {
-  write_page_list(run);
-  run.page_count = count_listed_pages(run);
-  write_page_sources(run);
-}
-
-long long count_listed_pages(RunState& run) {
-  LineReader list(run.file("dir_01.txt"));
-  long long pages = 0;
-  std::string line;
-  while (list.read_line(line)) {
-    if (contains(line, ".htm")) ++pages;
+  const std::filesystem::path folder = run.input_file("htm_in");
+  BinaryWriter sources(run.own_file(kPageSourcesFile));
+  // The advertising page comes first even when htm_in lacks it (it then
+  // reads as empty).
+  sources.bytes(run.input_file("htm_in\\f_promote.htm").native());
+  long long pages = 1;
+  for (const FolderEntry& entry : run.folder.list("htm_in", "*.htm*")) {
+    // Only that name is kept out: "my_f_promote.htm" is a page of the user's.
+    if (entry.is_folder || to_lower(entry.name) == kAdvertisingPage) continue;
+    sources.bytes((folder / entry.name).native());
+    ++pages;
   }
-  return pages;
+  sources.close();
+  run.page_count = pages;
 }
 
 }  // namespace docbase

@@ -216,27 +216,29 @@ TEST_F(ReadOnly, AnHtmOutThatCannotBeEmptiedEndsTheRunInsteadOfPassingForNew) {
   std::string earlier = describe_tree(work.path() / "htm_out");
   work.folder().write("txt_in/new.txt", "a text the earlier run did not have\n");
   ProgramResult result = run_program(work.path(), kSessionKeys, options);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.out.find("\n" + std::string(42, '-') +
-                            "\nsubfolder htm_out still holds files that cannot be deleted\n"),
+  EXPECT_EQ(result.status, 3);
+  EXPECT_NE(result.err.find("cannot remove " + (work.path() / "htm_out").string() +
+                            "/files_list.htm: Permission denied\n"),
             std::string::npos)
-      << result.out;
+      << result.err;
   EXPECT_EQ(result.out.find("Indexing is done."), std::string::npos);
   EXPECT_TRUE(describe_tree(work.path() / "htm_out") == earlier) << "htm_out changed";
 }
 
-// An empty htm_out is removed and made anew, unless it belongs to another
-// user in a folder with the sticky bit.
-TEST_F(ReadOnly, AnHtmOutThatCannotBeWrittenEndsTheRun) {
+// An empty htm_out of another user in a folder with the sticky bit can be
+// neither removed nor written.
+TEST_F(ReadOnly, AnHtmOutThatCannotBeRemovedEndsTheRun) {
   if (!options.user) GTEST_SKIP() << "needs root, to leave a folder of another user in the way";
   fs::permissions(work.path(), fs::perms::all | fs::perms::sticky_bit);
   fs::create_directory(work.path() / "htm_out");
   make_read_only(work.path() / "htm_out");
   ProgramResult result = run_program(work.path(), kSessionKeys, options);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.out.find("\nsubfolder htm_out cannot be written: Permission denied\n"),
+  EXPECT_EQ(result.status, 3);
+  EXPECT_NE(result.err.find("cannot remove " + (work.path() / "htm_out").string() +
+                            ": Operation not permitted\n"),
             std::string::npos)
-      << result.out;
+      << result.err;
+  EXPECT_EQ(result.out.find("Indexing is done."), std::string::npos);
 }
 
 }  // namespace

@@ -15,9 +15,10 @@
 #include "app/tool_checks.h"
 #include "core/page_numbers.h"
 #include "core/run_state.h"
+#include "platform/bytes.h"
 #include "platform/record_file.h"
+#include "support/folder_run.h"
 #include "support/program_run.h"
-#include "support/shell_run.h"
 #include "words/key_table.h"
 #include "words/listed_pages.h"
 #include "words/page_walk.h"
@@ -43,7 +44,7 @@ void copy_fixture_inputs(const fs::path& folder) {
 }
 
 // The steps of a run in their order, up to and including page preparation.
-int run_up_to_page_preparation(ShellRun& session) {
+int run_up_to_page_preparation(FolderRun& session) {
   RunState& run = session.run;
   run.module_name = "www.example.org.app";
   run.program_name = program_name_of(run.module_name);
@@ -98,7 +99,7 @@ class InputsSession : public ::testing::Test {
     session.folder.write("www.example.org.exe", "program");
   }
   const fs::path& folder() const { return session.folder.path(); }
-  ShellRun session;
+  FolderRun session;
 };
 
 TEST_F(InputsSession, PreparesEveryInputIntoItsNumberedPage) {
@@ -139,10 +140,8 @@ TEST_F(InputsSession, PreparesEveryInputIntoItsNumberedPage) {
     EXPECT_EQ(read_file(folder() / "htm_ndx" / "htm_in" / page), expected);
   }
 
-  for (const char* file : {"publisher_para.txt", "f_promote.htm"}) {
-    SCOPED_TRACE(file);
-    EXPECT_EQ(read_file(folder() / file), read_file(kFixtures / "expected" / file));
-  }
+  EXPECT_EQ(read_file(folder() / "publisher_para.txt"),
+            read_file(kFixtures / "expected" / "publisher_para.txt"));
   EXPECT_EQ(read_file(folder() / "htm_in" / "f_promote.htm"),
             read_file(kFixtures / "expected" / "f_promote.htm"));
 
@@ -151,10 +150,10 @@ TEST_F(InputsSession, PreparesEveryInputIntoItsNumberedPage) {
       "caf__.htm",     "file_page.htm", "file_page_3.htm", "my_report_2024.htm",
       "notes.htm",     "x_y.htm",       "zeta.htm",
   };
-  std::string list_file;
-  for (const std::string& line : page_list)
-    list_file += line + "\r\n";
-  EXPECT_EQ(read_file(folder() / "dir_01.txt"), list_file);
+  std::vector<std::string> listed;
+  for (const ListedPage& page : listed_pages(session.run))
+    listed.push_back(to_lower(page.source.filename().string()));
+  EXPECT_EQ(listed, page_list);
   EXPECT_EQ(session.run.page_count, 11);
   EXPECT_EQ(page_padding(session.run.page_count), "000");
 
@@ -320,7 +319,7 @@ TEST_F(InputsSession, GivesNamesTheCommandsCannotCarryAFreeSafeName) {
 }
 
 TEST(ToolChecks, AFolderWithoutTheProgramFailsTheFindCheck) {
-  ShellRun session("111");
+  FolderRun session("111");
   EXPECT_EQ(outcome([&] { check_tools(session.run); }), kExitCannotGoOn);
   std::string out = without_carriage_returns(session.captured.out());
   EXPECT_TRUE(
@@ -331,7 +330,7 @@ TEST(ToolChecks, AFolderWithoutTheProgramFailsTheFindCheck) {
 }
 
 TEST(StartUpScreens, FollowOneAnotherWithoutAKeyInTheDeveloperFolder) {
-  ShellRun session("", "Vantor_Delovni_TXT_VANTOR_docbase");
+  FolderRun session("", "Vantor_Delovni_TXT_VANTOR_docbase");
   EXPECT_EQ(outcome([&] { show_start_up_screens(session.run); }), -1);
   std::string out = session.captured.out();
   for (const char* text : {"Do you accept the terms of use?", "FONT CONSOLAS",

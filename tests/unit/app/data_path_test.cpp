@@ -19,7 +19,7 @@
 #include "platform/bytes.h"
 #include "platform/random.h"
 #include "platform/record_file.h"
-#include "support/shell_run.h"
+#include "support/folder_run.h"
 #include "unit/app/literal_data_path.h"
 #include "unit/index/page_test_support.h"
 #include "words/line_preparation.h"
@@ -107,7 +107,7 @@ std::uint64_t id_number(const std::string& word_id) {
 // The pages of the literal data path, written by the page writers.
 class LiteralPages {
  public:
-  LiteralPages(ShellRun& work, const LiteralDataPath& literal,
+  LiteralPages(FolderRun& work, const LiteralDataPath& literal,
                const std::vector<std::vector<std::string>>& prepared)
       : work_(work), literal_(literal), prepared_(prepared) {}
 
@@ -212,7 +212,7 @@ class LiteralPages {
     work_.folder.write("literal_words.txt", text);
   }
 
-  ShellRun& work_;
+  FolderRun& work_;
   const LiteralDataPath& literal_;
   const std::vector<std::vector<std::string>>& prepared_;
 };
@@ -221,7 +221,7 @@ TEST(DataPath, WritesWhatTheLiteralRecordFilesGive) {
   std::mt19937 random(20261212);
   for (int trial = 0; trial < 120; ++trial) {
     SCOPED_TRACE(trial);
-    ShellRun work;
+    FolderRun work;
     int pages = 1 + static_cast<int>(random() % 5);
     work.run.input_count = 1 + static_cast<long long>(random() % 4);
     std::vector<std::vector<std::string>> prepared;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/shell_run.h"
+#include "support/folder_run.h"
 
 namespace docbase {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // What the user reads of the run's progress, step by step, with the
 // all-words index holding the given number of records.
 std::vector<std::string> milestones_by_step(long long index_records) {
-  ShellRun work;
+  FolderRun work;
   work.run.index_records = index_records;
   std::vector<std::string> printed;
   for (const RunStep& step : run_steps()) {
@@ -56,14 +56,14 @@ TEST(RunSequence, NamesEveryStepOnce) {
 }
 
 TEST(RunSequence, RefusesToRunUpToAStepThatDoesNotExist) {
-  ShellRun work;
+  FolderRun work;
   EXPECT_THROW(run_sequence(work.run, "no such step"), std::invalid_argument);
   EXPECT_THROW(run_sequence(work.run, "results", "no such step"), std::invalid_argument);
   EXPECT_EQ(work.captured.out(), "");
 }
 
 TEST(RunSequence, RunsFromOneNamedStepToAnother) {
-  ShellRun work;
+  FolderRun work;
   run_sequence(work.run, "page groups", "page groups");
   EXPECT_EQ(work.run.group_count, 1);
   EXPECT_EQ(work.captured.out(), "processed 40%\n");

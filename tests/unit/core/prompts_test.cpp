@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/exit_status.h"
-#include "support/shell_run.h"
+#include "platform/run_end.h"
+#include "support/folder_run.h"
 
 namespace docbase {
 namespace {
 
-using PromptRun = ShellRun;
+using PromptRun = FolderRun;
 
 TEST(ChoicePrompt, AnswersKeysAsTheyCome) {
   struct Case {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/exit_status.h"
-#include "support/shell_run.h"
+#include "platform/run_end.h"
+#include "support/folder_run.h"
 
 namespace docbase {
 namespace {
@@ -87,7 +87,7 @@ TEST(RecordSort, GivesTheOrderOfAStableSortHoweverMuchSpills) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.items) + " items, " + std::to_string(c.memory) +
                  " bytes, width " + std::to_string(c.merge_width));
-    ShellRun work;
+    FolderRun work;
     auto items = random_items(c.items, static_cast<unsigned>(c.items + c.memory));
     EXPECT_EQ(sorted_by(work.run, items, MergeLimits{c.merge_width, SIZE_MAX, c.memory}),
               stably_sorted(items));
@@ -99,7 +99,7 @@ TEST(RecordSort, GivesTheOrderOfAStableSortHoweverMuchSpills) {
 TEST(RecordSort, MergesFewerRunsAtATimeWhenHandlesRunShort) {
   for (std::size_t open_files : {3u, 5u, 12u}) {
     SCOPED_TRACE(open_files);
-    ShellRun work;
+    FolderRun work;
     auto items = random_items(20000, 11);
     EXPECT_EQ(sorted_by(work.run, items, MergeLimits{kMergeWidth, open_files, 2048}),
               stably_sorted(items));
@@ -114,7 +114,7 @@ TEST(RecordSort, ShowsTheFileHandleScreenWhenNotEvenTwoRunsCanBeMerged) {
   } cases[] = {{0, "file_s_1.txt"}, {1, "file_s_2.txt"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.open_files);
-    ShellRun work;
+    FolderRun work;
     auto items = random_items(3000, 5);
     EXPECT_EQ(outcome([&] {
                 sorted_by(work.run, items, MergeLimits{kMergeWidth, c.open_files, 8192});
@@ -135,7 +135,7 @@ TEST(RecordSort, ShowsTheFileHandleScreenWhenNotEvenTwoRunsCanBeMerged) {
 
 // A run read back out of order: the merge that reads it finds it.
 TEST(RecordSort, StopsWithSortErrorWhenARunIsOutOfOrder) {
-  ShellRun work;
+  FolderRun work;
   RecordSorter<Item> sorter(work.run, kFiles, by_key, MergeLimits{kMergeWidth, SIZE_MAX, 64});
   for (std::uint32_t key : {5u, 1u, 9u, 3u, 7u, 2u, 8u, 4u, 6u, 0u})
     sorter.add({key, 0});
@@ -164,7 +164,7 @@ rlim_t next_free_descriptor() {
 int sorted_with_free_handles(rlim_t free_handles) {
   int status = 0;
   {
-    ShellRun work;
+    FolderRun work;
     auto items = random_items(20000, 13);
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);

@@ -35,6 +35,7 @@ TEST(PagePieces, DateAndTimeLinesComeFromTheClock) {
   {
     LineWriter page(pages.folder.path() / "clock.htm");
     write_date_and_time_lines(page);
+    page.close();
   }
   EXPECT_EQ(masked_clock(pages.folder.read("clock.htm")),
             "Date (mm-dd-yy) = MM-DD-YYYY<br>\r\nTime (h:m:s)    = hh:mm:ss<br>\r\n");
@@ -46,6 +47,7 @@ TEST(PagePieces, HeadCarriesTheCodePageAndTitle) {
   {
     LineWriter page(pages.folder.path() / "head.htm");
     write_page_head(page, pages.run, "<title>t</title>");
+    page.close();
   }
   EXPECT_EQ(pages.folder.read("head.htm"),
             "<html>\r\n<br>\r\n<head>\r\n<br>\r\n"

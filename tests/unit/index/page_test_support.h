@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "support/shell_run.h"
+#include "support/folder_run.h"
 
 namespace docbase {
 
 // A run state on a fresh working folder, with the target site and module
 // name the page fixtures were written for.
-struct PageRun : ShellRun {
+struct PageRun : FolderRun {
   PageRun() {
     run.module_name = "www.example.org.app";
     run.target_site = "www.example.org";

@@ -8,6 +8,7 @@
 
 #include "page_test_support.h"
 #include "platform/record_file.h"
+#include "support/record_reader.h"
 
 namespace docbase {
 namespace {

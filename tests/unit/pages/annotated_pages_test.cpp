@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/record_file.h"
+#include "support/folder_run.h"
 #include "support/program_run.h"
-#include "support/shell_run.h"
+#include "support/record_reader.h"
 #include "unit/pages/pages_test_support.h"
 
 namespace docbase {
@@ -85,7 +86,7 @@ std::uint64_t last_on_page(const std::filesystem::path& id_file, const std::stri
 class Annotation {
  public:
   explicit Annotation(const std::vector<std::string>& sorted_pages)
-      : navigation_(sorted_pages), writer_(shell_run.run, navigation_, before_page) {}
+      : navigation_(sorted_pages), writer_(folder_run.run, navigation_, before_page) {}
 
   void write_group(long long group, const std::vector<Record>& records) {
     writer_.start_group(group);
@@ -96,9 +97,9 @@ class Annotation {
       last_word_line[record.page] = std::max(last_word_line[record.page], record.line);
     }
     for (const std::string& page : pages) {
-      writer_.start_page(page, shell_run.folder.path() / ("annotated_" + page),
+      writer_.start_page(page, folder_run.folder.path() / ("annotated_" + page),
                          last_word_line[page], page == pages.back());
-      LineReader lines(shell_run.folder.path() / page);
+      LineReader lines(folder_run.folder.path() / page);
       std::string line;
       for (std::uint64_t number = 1; lines.read_line(line); ++number) {
         std::vector<PageOccurrence> occurrences;
@@ -107,7 +108,7 @@ class Annotation {
           std::string id_file = "id" + std::string(8 - std::to_string(r.word_id).size(), '0') +
                                 std::to_string(r.word_id) + ".txt";
           occurrences.push_back({r.position, r.word, r.page, r.word_id, r.occurrence,
-                                 last_on_page(shell_run.folder.path() / id_file, page), r.next});
+                                 last_on_page(folder_run.folder.path() / id_file, page), r.next});
         }
         writer_.take_line(line, occurrences);
       }
@@ -115,10 +116,10 @@ class Annotation {
     }
   }
   std::string annotated(const std::string& page) {
-    return shell_run.folder.read("annotated_" + page);
+    return folder_run.folder.read("annotated_" + page);
   }
 
-  ShellRun shell_run;
+  FolderRun folder_run;
   std::string before_page;
 
  private:
@@ -132,7 +133,7 @@ class AnnotatedPages : public ::testing::Test {
     for (const auto& entry : std::filesystem::directory_iterator(kFixture)) {
       if (entry.is_regular_file()) {
         std::filesystem::copy_file(entry.path(),
-                                   annotation.shell_run.folder.path() / entry.path().filename());
+                                   annotation.folder_run.folder.path() / entry.path().filename());
       }
     }
   }
@@ -180,7 +181,7 @@ std::string without_link_groups(const std::string& text) {
 }
 
 TEST_F(AnnotatedPages, LeavesOutTheDisplayRuleAndTheLinkGroupsWithFindWordOff) {
-  annotation.shell_run.run.find_word = false;
+  annotation.folder_run.run.find_word = false;
   annotation.write_group(1, records(1));
   std::string page = annotation.annotated("page_01.htm");
   EXPECT_EQ(page, without_link_groups(expected("page_01_02.htm")));
@@ -191,7 +192,7 @@ TEST_F(AnnotatedPages, LeavesOutTheDisplayRuleAndTheLinkGroupsWithFindWordOff) {
 TEST_F(AnnotatedPages, AnEmptyGroupWritesNothing) {
   annotation.before_page = "page_02.htm";
   annotation.write_group(2, {});
-  EXPECT_FALSE(annotation.shell_run.folder.exists("annotated_page_03.htm"));
+  EXPECT_FALSE(annotation.folder_run.folder.exists("annotated_page_03.htm"));
   EXPECT_EQ(annotation.before_page, "page_02.htm");
 }
 
@@ -240,7 +241,7 @@ TEST(AnnotatedPage, ClampsTheFragmentsOfOverlappingWords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Annotation annotation({"page_01.htm"});
-    annotation.shell_run.folder.write("page_01.htm", lines_text({"<br>abcdefgh"}));
+    annotation.folder_run.folder.write("page_01.htm", lines_text({"<br>abcdefgh"}));
     annotation.write_group(1, {{"page_01.htm", 1, 5, "abcde", 1, 1, ""},
                                {"page_01.htm", 1, c.second_position, c.second_word, 2, 1, ""}});
     EXPECT_EQ(annotation.annotated("page_01.htm"),

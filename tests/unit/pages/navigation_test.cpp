@@ -106,6 +106,7 @@ TEST(NavigationLinks, WriteBeforeAndNextOnlyWhenKnown) {
     {
       LineWriter out(folder.path() / "links.htm");
       write_navigation_links(out, c.before, c.next, c.blank_after_next);
+      out.close();
     }
     EXPECT_EQ(folder.read("links.htm"), c.lines);
   }

@@ -2,73 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
+#include "platform/run_end.h"
+#include "platform/system_calls.h"
 #include "support/temp_folder.h"
 
 namespace docbase {
 namespace {
-
-std::vector<std::string> read_fields(const TempFolder& folder, std::string_view bytes, int count) {
-  folder.write("r.txt", bytes);
-  RecordReader reader(folder.path() / "r.txt");
-  std::vector<std::string> fields;
-  fields.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
-    fields.push_back(reader.read_field());
-  return fields;
-}
-
-TEST(RecordReader, ReadsFieldsByTheReadingRules) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-    std::vector<std::string> fields;
-  };
-  const std::vector<Case> cases = {
-      {"quoted and empty values", "\"abc\",\"\",\"x y\"\r\n", {"abc", "", "x y"}},
-      {"commas and blanks kept inside quotes", "\"a, b ,c\",\"d\"\n", {"a, b ,c", "d"}},
-      {"padded number keeps its blanks", "\"         7\"\r\n", {"         7"}},
-      {"blanks and tabs around a quoted value", " \t\"a\" \t,\t\"b\"\r\n", {"a", "b"}},
-      {"bare values end at comma or break", "ab c ,\"d\"e\r\nf", {"ab c ", "d", "e", "f"}},
-      {"empty line is an empty value", "\r\n\"x\"\r\n", {"", "x"}},
-      {"lone CR and LF end fields", "\"a\"\r\"b\"\n\"c\"", {"a", "b", "c"}},
-      {"unclosed quote ends at the line break", "\"abc\r\n\"d\"", {"abc", "d"}},
-      {"last record without line break", "\"p\",\"q\"", {"p", "q"}},
-      {"end of file gives empty values", "\"p\"", {"p", "", ""}},
-      {"bare value keeps double quotes inside", "a\"b,c", {"a\"b", "c"}},
-  };
-  TempFolder folder;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(read_fields(folder, c.bytes, static_cast<int>(c.fields.size())), c.fields);
-  }
-}
-
-TEST(RecordReader, ReadsALongValueWhole) {
-  TempFolder folder;
-  std::string value(5000, 'w');
-  auto fields = read_fields(folder, "\"" + value + "\",\"next\"\r\n", 2);
-  EXPECT_EQ(fields[0], value);
-  EXPECT_EQ(fields[1], "next");
-}
-
-TEST(RecordReader, ReadingMoreFieldsThanARecordHasGoesOutOfStep) {
-  TempFolder folder;
-  auto fields =
-      read_fields(folder, "\"1\",\"2\",\"3\",\"4\",\"5\"\r\n\"a\",\"b\",\"c\",\"d\",\"e\"\r\n", 7);
-  EXPECT_EQ(fields[5], "a");
-  EXPECT_EQ(fields[6], "b");
-}
-
-TEST(RecordReader, MissingFileReadsAsEmpty) {
-  TempFolder folder;
-  RecordReader reader(folder.path() / "absent.txt");
-  EXPECT_FALSE(reader.is_open());
-  EXPECT_TRUE(reader.at_end());
-  EXPECT_EQ(reader.read_field(), "");
-}
 
 TEST(LineReader, EndsLinesAtCrLfLfOrCr) {
   TempFolder folder;
@@ -94,40 +39,101 @@ TEST(LineReader, ReadsALineLongerThanItsBuffer) {
   EXPECT_TRUE(reader.at_end());
 }
 
-TEST(LineWriter, WritesLinesWithCrLf) {
+TEST(LineWriter, WritesLinesWithCrLfAndCountsTheirBytes) {
   TempFolder folder;
-  {
-    LineWriter writer(folder.path() / "w.txt");
-    writer.write_line("plain");
-    writer.write("part");
-    writer.write_line();
-  }
-  EXPECT_EQ(folder.read("w.txt"), "plain\r\npart\r\n");
-  {
-    LineWriter writer(folder.path() / "w.txt", LineWriter::Mode::kAppend);
-    writer.write_line("more");
-  }
-  EXPECT_EQ(folder.read("w.txt"), "plain\r\npart\r\nmore\r\n");
+  LineWriter writer(folder.path() / "w.txt");
+  writer.write_line("plain");
+  writer.write("part");
+  writer.write_line();
+  std::string large(100000, 'x');
+  writer.write(large);
+  writer.close();
+  EXPECT_EQ(writer.size(), 13 + large.size());
+  EXPECT_EQ(folder.read("w.txt"), "plain\r\npart\r\n" + large);
 }
 
-TEST(LineWriter, AFileThatCannotBeOpenedSwallowsWrites) {
+// Every way a writer can fail ends the run naming the file and the reason.
+TEST(LineWriter, AFailureToCreateWriteOrCloseEndsTheRunNamingTheFile) {
   TempFolder folder;
-  LineWriter writer(folder.path() / "no_such_folder" / "w.txt");
-  EXPECT_FALSE(writer.is_open());
-  writer.write_line("lost");
-  EXPECT_NO_THROW(writer.close());
+  struct Case {
+    const char* name;
+    std::filesystem::path file;
+    std::vector<PlantedFault> faults;
+    std::string message;
+  };
+  const std::filesystem::path written = folder.path() / "w.txt";
+  const Case cases[] = {
+      {"no folder",
+       folder.path() / "missing" / "w.txt",
+       {},
+       "cannot create " + (folder.path() / "missing" / "w.txt").string() +
+           ": No such file or directory"},
+      {"no handle",
+       written,
+       {{SystemCall::kOpen, EMFILE}},
+       "cannot create " + written.string() + ": Too many open files"},
+      {"disk full",
+       written,
+       {{SystemCall::kWrite, ENOSPC}},
+       "cannot write " + written.string() + ": No space left on device"},
+      {"lost at close",
+       written,
+       {{SystemCall::kClose, EIO}},
+       "cannot write " + written.string() + ": Input/output error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FaultPlan plan(c.faults);
+    try {
+      LineWriter writer(c.file);
+      writer.write_line("x");
+      writer.close();
+      ADD_FAILURE() << "no failure";
+    } catch (const RunEnd& end) {
+      EXPECT_EQ(end.status, kExitFileFailed);
+      EXPECT_EQ(end.message, c.message);
+    }
+  }
 }
 
-TEST(LineWriter, AFailedWriteThrowsNamingTheFile) {
-  LineWriter writer("/dev/full");
-  ASSERT_TRUE(writer.is_open());
-  writer.write_line("x");
-  try {
-    writer.close();
-    FAIL() << "no WriteError";
-  } catch (const WriteError& failure) {
-    EXPECT_EQ(failure.file(), "/dev/full");
-    EXPECT_FALSE(failure.reason().empty());
+TEST(LineWriter, AFileLeftByAnotherUserOrALinkInTheWayIsReplaced) {
+  TempFolder folder;
+  TempFolder outside;
+  outside.write("target.txt", "outside\n");
+  std::filesystem::create_symlink(outside.path() / "target.txt", folder.path() / "link.txt");
+  LineWriter writer(folder.path() / "link.txt");
+  writer.write_line("inside");
+  writer.close();
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.path() / "link.txt"));
+  EXPECT_EQ(folder.read("link.txt"), "inside\r\n");
+  EXPECT_EQ(outside.read("target.txt"), "outside\n");
+}
+
+TEST(LineReader, AFileThatIsNotThereReadsAsEmptyAnyOtherFailureEndsTheRun) {
+  TempFolder folder;
+  folder.write("r.txt", "line\n");
+  EXPECT_TRUE(LineReader(folder.path() / "absent.txt").at_end());
+  struct Case {
+    const char* name;
+    PlantedFault fault;
+    std::string doing;
+  };
+  const Case cases[] = {
+      {"no handle", {SystemCall::kOpen, EMFILE}, "cannot read "},
+      {"I/O error", {SystemCall::kRead, EIO}, "cannot read "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FaultPlan plan({c.fault});
+    try {
+      LineReader reader(folder.path() / "r.txt");
+      reader.read_line();
+      ADD_FAILURE() << "no failure";
+    } catch (const RunEnd& end) {
+      EXPECT_EQ(end.status, kExitFileFailed);
+      EXPECT_EQ(end.message.rfind(c.doing + (folder.path() / "r.txt").string() + ": ", 0), 0u)
+          << end.message;
+    }
   }
 }
 
@@ -136,15 +142,6 @@ TEST(FirstField, TakesTheFirstFieldOfATypedLine) {
   EXPECT_EQ(first_field(""), "");
   EXPECT_EQ(first_field("  \"x, y\" , z"), "x, y");
   EXPECT_EQ(first_field(std::string(5000, 'q')).size(), 4096u);
-}
-
-TEST(CompareLines, OrdersBytesAsUnsignedShorterFirst) {
-  EXPECT_LT(compare_lines("Apple", "apple"), 0);
-  EXPECT_LT(compare_lines("abc", "abcd"), 0);
-  EXPECT_LT(compare_lines("\"abc!\"", "\"abc\""), 0);
-  EXPECT_LT(compare_lines("zebra", "\xc3\xa9"), 0);
-  EXPECT_LT(compare_lines("", "a"), 0);
-  EXPECT_EQ(compare_lines("same", "same"), 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/shell_run.h"
+#include "support/folder_run.h"
 
 namespace docbase {
 namespace {
@@ -36,7 +36,7 @@ TEST(FreeCopyName, NumbersTheSafeNameUntilItsPageBaseIsFree) {
 }
 
 // The copies in txt_wrk after each pass, keyed by name, mapped to their text.
-std::map<std::string, std::string> copies_in(const ShellRun& session) {
+std::map<std::string, std::string> copies_in(const FolderRun& session) {
   std::map<std::string, std::string> copies;
   for (const auto& entry : std::filesystem::directory_iterator(session.folder.path() / "txt_wrk"))
     copies[entry.path().filename().string()] = read_file(entry.path());
@@ -84,7 +84,7 @@ TEST(RenameCopies, GiveEveryUncarriableOrClashingCopyAFreeSafeName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ShellRun session;
+    FolderRun session;
     for (const std::string& copy : c.copies)
       session.folder.write("txt_wrk/" + copy, copy);
     rename_uncarriable_copies(session.run);

@@ -18,6 +18,7 @@ class TextConversion : public ::testing::Test {
     {
       LineWriter writer(folder.path() / "out.htm");
       convert_text(reader, writer);
+      writer.close();
     }
     return folder.read("out.htm");
   }
@@ -61,6 +62,7 @@ TEST_F(TextConversion, WritesTheTextIntoAPreformattedBlock) {
   {
     LineWriter writer(folder.path() / "out.htm");
     write_text_page(reader, writer, "htm_wrk\\a b.htm");
+    writer.close();
   }
   EXPECT_EQ(folder.read("out.htm"),
             "<HTML>\r\n<head>\r\n"

@@ -6,7 +6,7 @@
 
 #include "core/work_files.h"
 #include "platform/binary_file.h"
-#include "support/shell_run.h"
+#include "support/folder_run.h"
 
 namespace docbase {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // occurrences in key word order, where a word that begins another comes
 // first unless the other goes on with a byte below the double quote.
 TEST(WordIds, CountTheOccurrencesOfTheKeysBefore) {
-  ShellRun work;
+  FolderRun work;
   const std::vector<KeyRecord> keys = {
       {"pear", 4}, {"abc", 2}, {"abc!", 3}, {"\xc3\xa9t\xc3\xa9", 1}, {"about", 5}, {"abcd", 1}};
   BinaryWriter out(work.folder.path() / kKeysFile);

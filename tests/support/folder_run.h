@@ -1,24 +1,24 @@
 #pragma once
 #include <string_view>
 
-#include "core/exit_status.h"
 #include "core/run_state.h"
-#include "platform/shell.h"
+#include "platform/run_end.h"
+#include "platform/working_folder.h"
 #include "support/captured_console.h"
 #include "support/temp_folder.h"
 
 namespace docbase {
 
 // A run state on a fresh temporary working folder, its console captured.
-struct ShellRun {
-  explicit ShellRun(std::string_view keys = {}, std::string_view folder_stem = "docbase")
+struct FolderRun {
+  explicit FolderRun(std::string_view keys = {}, std::string_view folder_stem = "docbase")
       : folder(folder_stem),
         captured(keys),
-        shell(folder.path(), captured.console()),
-        run(captured.console(), shell) {}
+        working(folder.path()),
+        run(captured.console(), working) {}
   TempFolder folder;
   CapturedConsole captured;
-  Shell shell;
+  WorkingFolder working;
   RunState run;
 };
 

@@ -1,0 +1,143 @@
+#include "platform/system_calls.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+namespace docbase {
+namespace {
+
+// The plan in force; null in every run of the program itself.
+std::atomic<FaultPlan*> planted_plan{nullptr};
+std::mutex plan_mutex;
+
+// True, with errno set, when a planted fault hits this call.
+bool planted_failure(SystemCall call, const char* path = nullptr) {
+  FaultPlan* plan = planted_plan.load(std::memory_order_acquire);
+  if (plan == nullptr) return false;
+  int error = plan->error_for(call, path);
+  if (error == 0) return false;
+  errno = error;
+  return true;
+}
+
+}  // namespace
+
+struct FaultPlan::Planted {
+  PlantedFault fault;
+  long long seen = 0;
+};
+
+FaultPlan::FaultPlan(std::vector<PlantedFault> faults) {
+  for (PlantedFault& fault : faults)
+    planted_.push_back({std::move(fault), 0});
+  planted_plan.store(this, std::memory_order_release);
+}
+
+FaultPlan::~FaultPlan() {
+  planted_plan.store(nullptr, std::memory_order_release);
+}
+
+int FaultPlan::error_for(SystemCall call, const char* path) {
+  std::lock_guard<std::mutex> lock(plan_mutex);
+  for (Planted& planted : planted_) {
+    const PlantedFault& fault = planted.fault;
+    if (fault.call != call) continue;
+    if (!fault.path_part.empty() &&
+        (path == nullptr || std::strstr(path, fault.path_part.c_str()) == nullptr)) {
+      continue;
+    }
+    ++planted.seen;
+    if (planted.seen == fault.nth || (fault.every && planted.seen > fault.nth)) {
+      ++failed_;
+      return fault.error;
+    }
+  }
+  return 0;
+}
+
+long long FaultPlan::failed() const {
+  std::lock_guard<std::mutex> lock(plan_mutex);
+  return failed_;
+}
+
+namespace sys {
+
+int open(const char* path, int flags, mode_t mode) {
+  if (planted_failure(SystemCall::kOpen, path)) return -1;
+  return ::open(path, flags, mode);
+}
+
+ssize_t read(int fd, void* data, std::size_t size) {
+  if (planted_failure(SystemCall::kRead)) return -1;
+  return ::read(fd, data, size);
+}
+
+ssize_t write(int fd, const void* data, std::size_t size) {
+  if (planted_failure(SystemCall::kWrite)) return -1;
+  return ::write(fd, data, size);
+}
+
+ssize_t copy_range(int in, int out, std::size_t size) {
+  if (planted_failure(SystemCall::kWrite)) return -1;
+  return ::copy_file_range(in, nullptr, out, nullptr, size, 0);
+}
+
+int close(int fd) {
+  if (planted_failure(SystemCall::kClose)) {
+    // The descriptor goes all the same, as after a real failed close.
+    int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return ::close(fd);
+}
+
+int unlink(const char* path) {
+  if (planted_failure(SystemCall::kUnlink, path)) return -1;
+  return ::unlink(path);
+}
+
+int rename(const char* from, const char* to) {
+  if (planted_failure(SystemCall::kRename, to)) return -1;
+  return ::rename(from, to);
+}
+
+int rename_without_replacing(const char* from, const char* to) {
+  if (planted_failure(SystemCall::kRename, to)) return -1;
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system without that flag: link and unlink never replace either.
+  if (::link(from, to) != 0) return -1;
+  return ::unlink(from);
+}
+
+int link(const char* from, const char* to) {
+  if (planted_failure(SystemCall::kLink, to)) return -1;
+  return ::link(from, to);
+}
+
+int mkdir(const char* path, mode_t mode) {
+  if (planted_failure(SystemCall::kMkdir, path)) return -1;
+  return ::mkdir(path, mode);
+}
+
+int rmdir(const char* path) {
+  if (planted_failure(SystemCall::kRmdir, path)) return -1;
+  return ::rmdir(path);
+}
+
+DIR* opendir(const char* path) {
+  if (planted_failure(SystemCall::kOpenFolder, path)) return nullptr;
+  return ::opendir(path);
+}
+
+}  // namespace sys
+}  // namespace docbase
