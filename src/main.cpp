@@ -2,8 +2,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <system_error>
 
 #include "app/build_constants.h"
@@ -110,6 +112,10 @@ int main(int /*argc*/, char** argv) {
   } catch (const std::bad_alloc&) {
     say_out_of_memory();
     return kExitOutOfMemory;
+  } catch (const std::exception& fault) {
+    console.error(std::string("The run stopped on a fault of the program: ") + fault.what() +
+                  ". Please report it.");
+    return kExitInternalFault;
   }
   console.flush();
   return kExitCompleted;

@@ -51,6 +51,9 @@ void show_removal(RunState& run, WorkingFolder::Removed removed) {
     case WorkingFolder::Removed::kNotEmpty:
       run.echo.not_empty();
       return;
+    case WorkingFolder::Removed::kInUse:
+      run.echo.access_denied();
+      return;
   }
 }
 

@@ -16,8 +16,10 @@ void choice_prompt(RunState& run, std::string_view first_line, std::string_view 
     KeyPoll poll = run.console.poll_key();
     if (is_developer_folder(run)) return;
     if (poll.kind == KeyPoll::Kind::kEnd) {
-      run.console.error("The input ended before a choice was made.");
-      throw RunEnd{kExitInputEnded};
+      const std::string& problem = run.console.input_problem();
+      throw RunEnd(kExitInputEnded, problem.empty() ? "The input ended before a choice was made."
+                                                    : "The input cannot be read (" + problem +
+                                                          "), so no choice can be made.");
     }
     if (poll.kind == KeyPoll::Kind::kKey) {
       if (poll.key == '1') return;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace docbase {
@@ -164,15 +165,23 @@ KeyPoll Console::poll_key() {
   if (input_ended_) return {KeyPoll::Kind::kEnd, 0};
   enter_raw_mode();
   pollfd ready{in_fd_, POLLIN, 0};
-  if (::poll(&ready, 1, 0) <= 0) return {};
+  int polled = ::poll(&ready, 1, 0);
+  if (polled < 0 && errno != EINTR) return end_input(errno);
+  if (polled <= 0) return {};
   char key = 0;
   ssize_t got = ::read(in_fd_, &key, 1);
   if (got == 1) return {KeyPoll::Kind::kKey, key};
-  if (got == 0 && !::isatty(in_fd_)) {
-    input_ended_ = true;
-    return {KeyPoll::Kind::kEnd, 0};
-  }
+  if (got == 0 && !::isatty(in_fd_)) return end_input(0);
+  // An input that cannot be read (a folder, a file open for writing only)
+  // never gives a key: waiting for one would wait for ever.
+  if (got < 0 && errno != EAGAIN && errno != EINTR) return end_input(errno);
   return {};
+}
+
+KeyPoll Console::end_input(int error) {
+  input_ended_ = true;
+  if (error != 0) input_problem_ = std::strerror(error);
+  return {KeyPoll::Kind::kEnd, 0};
 }
 
 std::string Console::read_line(std::string_view prompt) {
@@ -194,7 +203,11 @@ std::string Console::read_line(std::string_view prompt) {
   for (;;) {
     ssize_t got = ::read(in_fd_, &byte, 1);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
+    if (got < 0) {
+      end_input(errno);
+      break;
+    }
+    if (got == 0) {
       if (!::isatty(in_fd_)) input_ended_ = true;
       break;
     }

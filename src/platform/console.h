@@ -29,8 +29,11 @@ class Console {
   void clear_screen();
   void flush();
 
-  // One key pressed since the last poll, nothing, or the end of input. Never blocks.
+  // One key pressed since the last poll, nothing, or the end of input (also
+  // when the input cannot be read). Never blocks.
   KeyPoll poll_key();
+  // Why the input could not be read, when it could not; empty when it just ended.
+  const std::string& input_problem() const { return input_problem_; }
   // Prints the prompt and "? ", reads one line; at end of input the line is
   // empty. On a terminal, keys typed before the prompt showed are discarded.
   std::string read_line(std::string_view prompt);
@@ -57,7 +60,9 @@ class Console {
   std::FILE* err_;
   bool raw_mode_ = false;
   bool input_ended_ = false;
+  std::string input_problem_;
   void enter_raw_mode();
+  KeyPoll end_input(int error);
 
   // The progress line.
   static constexpr long long kProgressInterval = 200'000'000;  // nanoseconds

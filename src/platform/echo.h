@@ -40,6 +40,8 @@ class Echo {
   void not_empty() { console_.error("The directory is not empty."); }
   // "rd" on a file.
   void not_a_folder() { console_.error("The directory name is invalid."); }
+  // "rd" on a folder in use, such as a mount point, which stays.
+  void access_denied() { console_.error("Access is denied."); }
   // "rename" onto a name that is taken.
   void name_taken() {
     console_.error("A duplicate file name exists, or the file cannot be found.");

@@ -138,6 +138,7 @@ WorkingFolder::Removed WorkingFolder::remove_folder(std::string_view name) {
   if (!entry.folder) return Removed::kNotAFolder;
   if (sys::rmdir(folder.c_str()) == 0) return Removed::kRemoved;
   if (errno == ENOTEMPTY || errno == EEXIST) return Removed::kNotEmpty;
+  if (errno == EBUSY) return Removed::kInUse;
   if (errno == ENOENT) return Removed::kMissing;
   file_failure("remove", folder.native(), errno);
 }

@@ -57,8 +57,8 @@ class WorkingFolder {
   };
   MakeOutcome make_folder(std::string_view name);
 
-  enum class Removed { kRemoved, kMissing, kNotAFolder, kNotEmpty };
-  // Removes an empty folder.
+  enum class Removed { kRemoved, kMissing, kNotAFolder, kNotEmpty, kInUse };
+  // Removes an empty folder; one that is in use (a mount point) stays.
   Removed remove_folder(std::string_view name);
 
   // What a removal of matching files came upon.

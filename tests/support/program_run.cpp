@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +49,13 @@ bool become(std::optional<uid_t> user) {
   return ::setgroups(0, nullptr) == 0 && ::setgid(*user) == 0 && ::setuid(*user) == 0;
 }
 
+// An empty /proc in a mount namespace of the process's own.
+bool hide_proc() {
+  return ::unshare(CLONE_NEWNS) == 0 &&
+         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("none", "/proc", "tmpfs", 0, "size=4k") == 0;
+}
+
 // Waits for the child; with a kill text or a time limit, watches it meanwhile.
 int wait_for(pid_t child, const std::filesystem::path& out, const RunOptions& options) {
   int wait_status = 0;
@@ -86,7 +95,8 @@ ProgramResult run_program(const std::filesystem::path& folder, std::string_view 
   pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
-    int in = ::open((io.path() / "in").c_str(), O_RDONLY);
+    int in = options.input_path ? ::open(options.input_path->c_str(), options.input_flags)
+                                : ::open((io.path() / "in").c_str(), O_RDONLY);
     int out = ::open((io.path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = ::open((io.path() / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0) ::_exit(126);
@@ -96,9 +106,11 @@ ProgramResult run_program(const std::filesystem::path& folder, std::string_view 
     ::close(in);
     ::close(out);
     ::close(err);
+    if (options.without_proc && !hide_proc()) ::_exit(126);
     if (!become(options.user) || ::chdir(folder.c_str()) != 0) ::_exit(126);
     if (!set_limit(RLIMIT_FSIZE, options.file_size_limit) ||
-        !set_limit(RLIMIT_NOFILE, options.open_file_limit)) {
+        !set_limit(RLIMIT_NOFILE, options.open_file_limit) ||
+        !set_limit(RLIMIT_AS, options.memory_limit)) {
       ::_exit(126);
     }
     ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -112,6 +124,16 @@ ProgramResult run_program(const std::filesystem::path& folder, std::string_view 
   return result;
 }
 #endif
+
+bool can_mount() {
+  if (::geteuid() != 0) return false;
+  pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) ::_exit(::unshare(CLONE_NEWNS) == 0 ? 0 : 1);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 std::optional<uid_t> unprivileged_user() {
   constexpr uid_t kNobody = 65534;

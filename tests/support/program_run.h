@@ -45,7 +45,20 @@ struct RunOptions {
   std::optional<std::chrono::milliseconds> time_limit;
   // The program as the command line names it; "./" and the program name when empty.
   std::string program;
+  // Bytes of address space (RLIMIT_AS).
+  std::optional<std::uint64_t> memory_limit;
+  // Standard input opened from this path with these open flags, in place of
+  // the given input (a folder, a file open for writing only).
+  std::optional<std::filesystem::path> input_path;
+  int input_flags = 0;
+  // Runs in a mount namespace of its own with an empty /proc, as in a
+  // container without it (needs root).
+  bool without_proc = false;
 };
+
+// Whether this process may make mounts (root with the right to mount), which
+// the tests of file systems of their own need.
+bool can_mount();
 
 // Runs the installed program in folder with the given bytes as standard input
 // (a file, so the program sees the end of input after them).

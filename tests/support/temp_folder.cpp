@@ -28,9 +28,12 @@ TempFolder::~TempFolder() {
 }
 
 void TempFolder::write(const std::string& name, std::string_view bytes) const {
-  std::filesystem::path target = path_ / name;
-  std::filesystem::create_directories(target.parent_path());
-  std::ofstream out(target, std::ios::binary);
+  write_file(path_ / name, bytes);
+}
+
+void write_file(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 

@@ -26,6 +26,9 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// Writes a file anywhere, folders made as needed, bytes exactly as given.
+void write_file(const std::filesystem::path& path, std::string_view bytes);
+
 // The bytes of any file; empty when it cannot be read.
 std::string read_file(const std::filesystem::path& path);
 
