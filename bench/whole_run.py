@@ -15,7 +15,9 @@ input. Printed per case: the time between progress lines, wall, user and sys
 time and peak RSS of the program, the bytes it wrote (wchar), htm_out's bytes
 and files, the time dd takes to write htm_out's byte count next to the working
 folder and the ratios wall / dd and wchar / htm_out; for the small texts also
-the time of cp -r of htm_out and wall / cp. Ends with one summary line per case
+the time of cp -r of htm_out and wall / cp, and, from a second run under
+strace -f -c (when strace is there), the system calls per text against those
+of cp -r per file copied. Ends with one summary line per case
 and the time ratio of the two largest sizes.
 """
 import argparse
@@ -146,6 +148,38 @@ def cp_seconds(source, destination):
     return run.wall
 
 
+def strace_calls(argv, cwd, answers=b""):
+    """The system calls a command makes, its children's included, counted by
+    strace -f -c: a separate run, since strace slows every call down."""
+    counts = os.path.join(cwd, "..", os.path.basename(cwd) + "_strace.txt")
+    run = measured(["strace", "-f", "-c", "-o", counts, *argv], cwd, answers)
+    with open(counts, encoding="ascii") as table:
+        total = [line for line in table if line.rstrip().endswith(" total")]
+    os.remove(counts)
+    if run.status != 0 or not total:
+        raise SystemExit(f"strace of {argv[0]} ended with status {run.status}")
+    # "100.00 seconds usecs/call calls [errors] total"
+    return int(total[-1].split()[3])
+
+
+def system_calls_per_text(program, work, txt_in, texts):
+    """A second run of the program on a copy of the same texts under strace,
+    and of cp -r of its htm_out: calls per text and per file copied."""
+    again = work + "_strace"
+    shutil.rmtree(again, ignore_errors=True)
+    os.makedirs(again)
+    shutil.copytree(txt_in, os.path.join(again, "txt_in"))
+    shutil.copy(program, again)
+    calls = strace_calls(["./" + os.path.basename(program)], again, ANSWERS)
+    htm_out = os.path.join(again, "htm_out")
+    _, files = tree_size(htm_out)
+    copy = again + "_cp"
+    cp_calls = strace_calls(["cp", "-r", htm_out, copy], again)
+    shutil.rmtree(copy)
+    shutil.rmtree(again)
+    return calls / texts, cp_calls / files
+
+
 def run_case(args, program, case):
     """One run of the program on a fresh working folder; prints its table and
     returns its summary line and wall and CPU times."""
@@ -168,6 +202,8 @@ def run_case(args, program, case):
     dd = dd_seconds(args.work, out_bytes, case["folder"] + "_dd.bin")
     cp = (cp_seconds(htm_out, os.path.join(args.work, case["folder"] + "_cp"))
           if case["cp"] else None)
+    calls = (system_calls_per_text(program, work, txt_in, in_files)
+             if case["cp"] and shutil.which("strace") else None)
 
     print(f"== {case['label']}: {in_files} texts, {in_bytes / MB:.2f} MB in txt_in"
           f"{', ' + detail if detail else ''}  (load {load:.2f})")
@@ -187,6 +223,9 @@ def run_case(args, program, case):
     ]
     if cp is not None:
         rows += [("cp -r htm_out", f"{cp:.3f} s"), ("wall / cp", f"{run.wall / cp:.1f}")]
+    if calls is not None:
+        rows += [("system calls / text", f"{calls[0]:.1f}"),
+                 ("cp -r system calls / file", f"{calls[1]:.1f}")]
     for name, value in rows:
         print(f"   {name:34s} {value}")
 
@@ -197,6 +236,8 @@ def run_case(args, program, case):
                f"wall/dd {run.wall / dd:.1f} | wchar/htm_out {run.wchar / out_bytes:.2f}")
     if cp is not None:
         summary += f" | cp {cp:.3f} s | wall/cp {run.wall / cp:.1f}"
+    if calls is not None:
+        summary += f" | calls/text {calls[0]:.1f} (cp -r {calls[1]:.1f}/file)"
     if not args.keep:
         shutil.rmtree(work)
     return summary, run.wall, run.user + run.sys

@@ -162,8 +162,9 @@ namespace {
 void remove_files_in(const std::filesystem::path& folder, WorkingFolder::Removal& removal) {
   for (const FolderEntry& entry : list_folder(folder)) {
     ++removal.matched;
-    if (entry.is_folder) {
-      if (!entry.is_link) remove_files_in(folder / entry.name, removal);
+    // A link goes as a link, whatever it leads to.
+    if (entry.is_folder && !entry.is_link) {
+      remove_files_in(folder / entry.name, removal);
       continue;
     }
     unlink_file(folder / entry.name);

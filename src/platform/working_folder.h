@@ -69,8 +69,8 @@ class WorkingFolder {
   // Removes the files of folder whose names match pattern; a folder that is
   // not there matches nothing.
   Removal remove_files(std::string_view folder, std::string_view pattern);
-  // Removes the files at every depth below folder, following no link;
-  // matched counts every entry below it.
+  // Removes the files and links at every depth below folder, following no
+  // link; matched counts every entry below it.
   Removal remove_files_below(std::string_view folder);
   // Removes an entry of the working folder itself: a file, a link (never what
   // it leads to) or a folder with all it holds; nothing when it is not there.

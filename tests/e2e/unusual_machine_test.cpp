@@ -124,6 +124,20 @@ TEST(UnusualMachine, TooFewFileHandles) {
   }
 }
 
+// A run holds a handful of files at once, never one more per text: a leak
+// of one descriptor a page would run these out long before the end.
+TEST(UnusualMachine, AFewHandlesServeAnyNumberOfTexts) {
+  Work work;
+  for (int text = 0; text < 300; ++text)
+    work.folder().write("txt_in/n" + std::to_string(text) + ".txt", "a short text of words\n");
+  RunOptions options = limited();
+  options.open_file_limit = 16;
+  ProgramResult result = run_program(work.path(), kSessionKeys, options);
+  EXPECT_EQ(result.status, 0) << result.err;
+  for (const std::string& problem : document_base_problems(work.path(), 300 + kSampleCount))
+    ADD_FAILURE() << problem;
+}
+
 TEST(UnusualMachine, AnInputThatCannotBeReadEndsLikeAnInputThatEnds) {
   struct Case {
     const char* name;
