@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <new>
 #include <string>
-#include <system_error>
 
 #include "app/build_constants.h"
 #include "app/run_sequence.h"
@@ -21,13 +20,6 @@
 
 namespace docbase {
 namespace {
-
-std::filesystem::path current_folder() {
-  std::error_code error;
-  std::filesystem::path root = std::filesystem::current_path(error);
-  if (error) throw RunEnd(kExitCannotGoOn, "The working folder cannot be read: " + error.message());
-  return root;
-}
 
 // The work files go to the current folder, beside the program that the tool
 // checks look for: started from elsewhere it would overwrite files of that

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/run_end.h"
+
 namespace docbase {
 namespace {
 
@@ -41,6 +43,13 @@ std::filesystem::path program_folder(std::string_view started_as,
     if (!error) return file.lexically_normal().parent_path();
   }
   return running_file.empty() ? std::filesystem::path() : running_file.parent_path();
+}
+
+std::filesystem::path current_folder() {
+  std::error_code error;
+  std::filesystem::path root = std::filesystem::current_path(error);
+  if (error) throw RunEnd(kExitCannotGoOn, "The working folder cannot be read: " + error.message());
+  return root;
 }
 
 bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b) {

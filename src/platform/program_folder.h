@@ -15,6 +15,9 @@ std::filesystem::path program_folder();
 std::filesystem::path program_folder(std::string_view started_as,
                                      const std::filesystem::path& running_file);
 
+// The folder the program runs in; one that cannot be read ends the run.
+std::filesystem::path current_folder();
+
 // Whether both paths name one folder, links followed.
 bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b);
 

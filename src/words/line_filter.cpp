@@ -4,7 +4,7 @@
 
 #include "platform/bytes.h"
 #include "words/leading_number.h"
-#include "words/tag_test.h"
+#include "words/opening_tag.h"
 
 namespace docbase {
 namespace {

@@ -1,4 +1,4 @@
-#include "words/tag_test.h"
+#include "words/opening_tag.h"
 
 #include <gtest/gtest.h>
 
