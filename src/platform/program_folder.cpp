@@ -23,6 +23,8 @@ bool same_file(const char* a, const char* b) {
 std::filesystem::path program_folder() {
   // The kernel keeps the path it was given to start the program; it needs
   // no /proc, which some containers lack.
+  // The auxiliary vector hands the path over as an address.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   const auto* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
   std::error_code error;
   std::filesystem::path running = std::filesystem::read_symlink("/proc/self/exe", error);

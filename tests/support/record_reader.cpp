@@ -29,14 +29,10 @@ std::string RecordReader::read_field() {
     while (position_ < bytes_.size() && (bytes_[position_] == ' ' || bytes_[position_] == '\t'))
       ++position_;
   }
-  if (position_ < bytes_.size() && bytes_[position_] == ',') {
-    ++position_;
-  } else if (position_ < bytes_.size() && bytes_[position_] == '\r') {
-    ++position_;
-    if (position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
-  } else if (position_ < bytes_.size() && bytes_[position_] == '\n') {
-    ++position_;
-  }
+  // One comma, or one line break (CR LF counting as one), ends the field.
+  char after = position_ < bytes_.size() ? bytes_[position_] : '\0';
+  if (after == ',' || after == '\r' || after == '\n') ++position_;
+  if (after == '\r' && position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
   return value;
 }
 

@@ -75,9 +75,9 @@ TEST(Publication, FillsHtmOutAndLeavesOnlyWhatIsKept) {
               (std::set<std::string>{"txt_in", "htm_out", "dir_01.txt", "keep.dat"}));
     EXPECT_EQ(fresh.folder.read("txt_in/notes.txt"), "Hello world\n");
     // The last listing of the clean-up, as it always was.
-    const std::string root = fresh.folder.path().string();
-    EXPECT_EQ(fresh.folder.read("dir_01.txt"),
-              root + "/wrd_24/wrd_24_1.txt\r\n" + root + "/wrd_24/wrd_24_2.txt\r\n");
+    std::string listing = fresh.folder.path().string() + "/wrd_24/wrd_24_1.txt\r\n";
+    listing += fresh.folder.path().string() + "/wrd_24/wrd_24_2.txt\r\n";
+    EXPECT_EQ(fresh.folder.read("dir_01.txt"), listing);
     // What the removals and the two closing commands showed.
     EXPECT_EQ(fresh.captured.err(),
               "File Not Found\n"
