@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,6 +139,23 @@ TEST_F(HostileInput, NamesOfEveryByteTheSystemAllows) {
   texts.push_back({std::string(251, 'L') + ".txt", "text of the longest name\n"});
   write_texts(texts);
   expect_complete_run(folder.path(), texts.size());
+}
+
+// The names of the working folder's own path are not read back from any
+// listing: a line break or a backslash in them changes nothing.
+TEST(HostileFolders, AWorkingFolderWhoseNameHoldsALineBreakOrABackslash) {
+  for (const char* stem : {"docbase_line\nbreak", "docbase_back\\slash"}) {
+    SCOPED_TRACE(stem);
+    TempFolder work(stem);
+    install_program(work.path());
+    add_samples(work.path());
+    expect_complete_run(work.path(), kSampleCount);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(work.path()))
+      left.insert(entry.path().filename().string());
+    EXPECT_EQ(left,
+              (std::set<std::string>{DOCBASE_PROGRAM_NAME, "dir_01.txt", "htm_out", "txt_in"}));
+  }
 }
 
 TEST_F(HostileInput, ThousandsOfTinyFiles) {
