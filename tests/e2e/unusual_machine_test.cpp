@@ -28,6 +28,14 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view kDone = "Indexing is done.";
 
+// Sanitizers reserve far more address space than any limit leaves, and read
+// /proc themselves.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // A working folder with the program and the sample texts.
 class Work {
  public:
@@ -219,13 +227,6 @@ TEST(UnusualMachine, TxtInLeadingBackIntoTheWorkingFolderEndsBeforeAnythingGoes)
   }
 }
 
-// Sanitizers reserve far more address space than any limit leaves.
-#if defined(__SANITIZE_ADDRESS__) || defined(DOCBASE_SANITIZED)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 TEST(UnusualMachine, OutOfMemoryEndsWithAMessage) {
   if (kSanitized) GTEST_SKIP() << "an address-space limit does not work under sanitizers";
   Work work;
@@ -263,6 +264,7 @@ TEST(UnusualMachine, WorkFilesLeftByAnotherUserAreReplaced) {
 
 TEST(UnusualMachine, WithoutProcTheRunStillKnowsItsOwnFolder) {
   if (!can_mount()) GTEST_SKIP() << "needs the right to mount a file system";
+  if (kSanitized) GTEST_SKIP() << "the sanitizers' runtime needs /proc";
   Work home;
   TempFolder elsewhere("docbase_elsewhere");
   const std::string before = describe_tree(elsewhere.path());
