@@ -84,11 +84,6 @@ ssize_t write(int fd, const void* data, std::size_t size) {
   return ::write(fd, data, size);
 }
 
-ssize_t copy_range(int in, int out, std::size_t size) {
-  if (planted_failure(SystemCall::kWrite)) return -1;
-  return ::copy_file_range(in, nullptr, out, nullptr, size, 0);
-}
-
 int close(int fd) {
   if (planted_failure(SystemCall::kClose)) {
     // The descriptor goes all the same, as after a real failed close.

@@ -18,9 +18,6 @@ namespace sys {
 int open(const char* path, int flags, mode_t mode = 0);
 ssize_t read(int fd, void* data, std::size_t size);
 ssize_t write(int fd, const void* data, std::size_t size);
-// Up to size bytes from in onto out at their offsets, inside the kernel; a
-// planted write fault hits it as a write.
-ssize_t copy_range(int in, int out, std::size_t size);
 int close(int fd);
 int unlink(const char* path);
 int rename(const char* from, const char* to);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 #include "platform/file_io.h"
@@ -54,25 +55,16 @@ void remove_tree(const std::filesystem::path& path) {
     file_failure("remove", path.native(), errno);
 }
 
-// Every byte of from onto to, through the kernel where it can.
+// Every byte of from onto to. Texts and pages are small: a read and a write
+// cost a fraction of what a copy inside the kernel costs to set up.
 void copy_bytes(int in, int out, const std::filesystem::path& from,
                 const std::filesystem::path& to) {
+  constexpr std::size_t kBuffer = std::size_t{64} << 10;
+  std::unique_ptr<char[]> buffer(new char[kBuffer]);
   for (;;) {
-    ssize_t copied = sys::copy_range(in, out, std::size_t{1} << 30);
-    if (copied == 0) return;
-    if (copied > 0) continue;
-    if (errno == EINTR) continue;
-    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
-      // Whether the source or the target failed, the target is what is missing.
-      file_failure("write", to.native(), errno);
-    }
-    break;
-  }
-  std::string buffer(std::size_t{1} << 16, '\0');
-  for (;;) {
-    std::size_t got = read_some(in, buffer.data(), buffer.size(), from.native());
+    std::size_t got = read_some(in, buffer.get(), kBuffer, from.native());
     if (got == 0) return;
-    write_fully(out, std::string_view(buffer.data(), got), to.native());
+    write_fully(out, std::string_view(buffer.get(), got), to.native());
   }
 }
 
