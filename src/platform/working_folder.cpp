@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/bytes.h"
 #include "platform/file_io.h"
 #include "platform/names.h"
 #include "platform/system_calls.h"
@@ -222,22 +223,36 @@ void WorkingFolder::move_file(const std::filesystem::path& from, const std::file
   unlink_file(from);
 }
 
-WorkingFolder::Renamed WorkingFolder::rename(std::string_view folder, std::string_view from,
-                                             std::string_view to) {
-  std::filesystem::path holder = folder.empty() ? root_ : path(folder);
-  bool there = false;
-  for (const FolderEntry& entry : list_folder(holder)) {
-    if (entry.name == from) there = true;
-    if (entry.name != from && equal_ignoring_case(entry.name, to)) return Renamed::kTaken;
+WorkingFolder::Renames WorkingFolder::renames(std::string_view folder) {
+  return Renames(folder.empty() ? root_ : path(folder));
+}
+
+WorkingFolder::Renames::Renames(std::filesystem::path folder) : folder_(std::move(folder)) {
+  for (FolderEntry& entry : list_folder(folder_)) {
+    ++lowered_[to_lower(entry.name)];
+    names_.insert(std::move(entry.name));
   }
-  if (!there) return Renamed::kMissing;
+}
+
+WorkingFolder::Renamed WorkingFolder::Renames::rename(std::string_view from, std::string_view to) {
+  auto there = names_.find(std::string(from));
+  if (there == names_.end()) return Renamed::kMissing;
+  std::string lowered_to = to_lower(to);
+  int others = lowered_[lowered_to] - (to_lower(from) == lowered_to ? 1 : 0);
+  if (others > 0) return Renamed::kTaken;
   if (from == to) return Renamed::kRenamed;
-  std::filesystem::path source = holder / std::string(from);
-  std::filesystem::path target = holder / std::string(to);
-  if (sys::rename_without_replacing(source.c_str(), target.c_str()) == 0) return Renamed::kRenamed;
-  if (errno == EEXIST) return Renamed::kTaken;
-  if (errno == ENOENT) return Renamed::kMissing;
-  file_failure("rename", source.native() + " to " + target.native(), errno);
+  std::filesystem::path source = folder_ / std::string(from);
+  std::filesystem::path target = folder_ / std::string(to);
+  if (sys::rename_without_replacing(source.c_str(), target.c_str()) != 0) {
+    if (errno == EEXIST) return Renamed::kTaken;
+    if (errno == ENOENT) return Renamed::kMissing;
+    file_failure("rename", source.native() + " to " + target.native(), errno);
+  }
+  --lowered_[to_lower(from)];
+  names_.erase(there);
+  ++lowered_[lowered_to];
+  names_.insert(std::string(to));
+  return Renamed::kRenamed;
 }
 
 }  // namespace docbase

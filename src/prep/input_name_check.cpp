@@ -24,8 +24,8 @@ std::vector<std::string> copy_names(RunState& run) {
 }
 
 // A name that is taken leaves the copy as it is, like the renaming passes.
-void rename_copy(RunState& run, const std::string& from, const std::string& to) {
-  run.folder.rename("txt_wrk", from, to);
+void rename_copy(WorkingFolder::Renames& renames, const std::string& from, const std::string& to) {
+  renames.rename(from, to);
 }
 
 // stem, "_", the number and the extension: "notes_2.txt".
@@ -60,6 +60,7 @@ std::string free_copy_name(std::string_view safe, const std::set<std::string>& t
 
 void rename_uncarriable_copies(RunState& run) {
   std::vector<std::string> names = copy_names(run);
+  WorkingFolder::Renames renames = run.folder.renames("txt_wrk");
   // Taken: every copy's page base and every base the renaming passes will
   // want for the other copies, so that their renames still succeed.
   std::set<std::string> taken;
@@ -74,12 +75,13 @@ void rename_uncarriable_copies(RunState& run) {
     if (!safe) continue;
     std::string free = free_copy_name(*safe, taken);
     taken.insert(page_base(free));
-    rename_copy(run, name, free);
+    rename_copy(renames, name, free);
   }
 }
 
 void rename_clashing_copies(RunState& run) {
   std::vector<std::string> names = copy_names(run);
+  WorkingFolder::Renames renames = run.folder.renames("txt_wrk");
   std::set<std::string> taken;
   for (const std::string& name : names)
     taken.insert(page_base(name));
@@ -94,7 +96,7 @@ void rename_clashing_copies(RunState& run) {
     std::string free = free_copy_name(*safe, taken);
     taken.insert(page_base(free));
     kept.insert(page_base(free));
-    rename_copy(run, name, free);
+    rename_copy(renames, name, free);
   }
 }
 

@@ -20,12 +20,13 @@ std::vector<FolderEntry> listed_texts(RunState& run) {
 // The names a rename would fail on are tried again by the second pass; a
 // file whose new name stays taken keeps its own.
 void rename_pass(RunState& run) {
+  WorkingFolder::Renames renames = run.folder.renames("txt_wrk");
   for (const FolderEntry& entry : run.folder.list("txt_wrk", "*.txt")) {
     std::optional<std::string> safe = safe_input_name(entry.name);
     // Compared with the name as listed, so that leading blanks, which the
     // safe name drops, are renamed away too.
     if (!safe || *safe == entry.name) continue;
-    switch (run.folder.rename("txt_wrk", entry.name, *safe)) {
+    switch (renames.rename(entry.name, *safe)) {
       case WorkingFolder::Renamed::kRenamed:
         break;
       case WorkingFolder::Renamed::kTaken:

@@ -203,14 +203,19 @@ TEST_F(WorkingFolderTest, AFailedCopyEndsTheRunNamingTheTarget) {
 TEST_F(WorkingFolderTest, RenamesWithoutEverReplacingAnotherEntry) {
   folder.write("w/a b.txt", "first");
   folder.write("w/A_B.txt", "second");
-  EXPECT_EQ(working.rename("w", "a b.txt", "a_b.txt"), WorkingFolder::Renamed::kTaken);
-  EXPECT_EQ(working.rename("w", "none.txt", "x.txt"), WorkingFolder::Renamed::kMissing);
-  EXPECT_EQ(working.rename("w", "a b.txt", "c.txt"), WorkingFolder::Renamed::kRenamed);
+  WorkingFolder::Renames renames = working.renames("w");
+  EXPECT_EQ(renames.rename("a b.txt", "a_b.txt"), WorkingFolder::Renamed::kTaken);
+  EXPECT_EQ(renames.rename("none.txt", "x.txt"), WorkingFolder::Renamed::kMissing);
+  EXPECT_EQ(renames.rename("a b.txt", "c.txt"), WorkingFolder::Renamed::kRenamed);
   EXPECT_EQ(folder.read("w/c.txt"), "first");
   EXPECT_EQ(folder.read("w/A_B.txt"), "second");
+  // The names as the renames left them: the old one is free, the new one taken.
+  EXPECT_EQ(renames.rename("A_B.txt", "A B.TXT"), WorkingFolder::Renamed::kRenamed);
+  EXPECT_EQ(renames.rename("A B.TXT", "C.txt"), WorkingFolder::Renamed::kTaken);
+  EXPECT_EQ(renames.rename("c.txt", "C.TXT"), WorkingFolder::Renamed::kRenamed);
   FaultPlan plan({{SystemCall::kRename, EIO}});
-  EXPECT_EQ(failure_of([&] { working.rename("w", "c.txt", "d.txt"); }),
-            "cannot rename " + at("w/c.txt") + " to " + at("w/d.txt") + ": Input/output error");
+  EXPECT_EQ(failure_of([&] { renames.rename("C.TXT", "d.txt"); }),
+            "cannot rename " + at("w/C.TXT") + " to " + at("w/d.txt") + ": Input/output error");
 }
 
 TEST_F(WorkingFolderTest, PlaceFindsTheEntryItselfAndItsPlaceInside) {
