@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing on a fresh Debian machine for one purpose:
-#   samples  the compiler, CMake and GoogleTest (the default build has the tests)
-#   tests    that, Chromium and Node.js, and the browser-test driver (npm ci)
+#   samples  the compiler and CMake
+#   tests    that, GoogleTest, Chromium and Node.js, and the browser-test
+#            driver (npm ci)
 #   all      that, Google Benchmark, clang and its tools for fuzzing and the
 #            static checks (CI); the default
 # Packages come through apt-get: as root directly, else through sudo when
@@ -9,11 +10,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 purpose="${1:-all}"
-packages=(cmake g++ make libgtest-dev libgmock-dev)
+packages=(cmake g++ make)
 case "$purpose" in
   samples) ;;
-  tests) packages+=(chromium) ;;
-  all) packages+=(chromium libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy) ;;
+  tests) packages+=(libgtest-dev libgmock-dev chromium) ;;
+  all)
+    packages+=(libgtest-dev libgmock-dev chromium libbenchmark-dev clang libclang-rt-14-dev
+      clang-format clang-tidy)
+    ;;
   *)
     echo "usage: scripts/setup.sh [samples|tests|all]" >&2
     exit 2

@@ -25,10 +25,39 @@ struct SavedTerminal {
 };
 SavedTerminal saved_terminal;
 
-void restore_and_reraise(int signal_number) {
+// Back to the line's start and clear it.
+constexpr std::string_view kEraseLine = "\r\033[K";
+
+// The stream a live progress line stands on while one shows, else -1: a
+// signal that ends the run takes the line away, so that the shell's prompt
+// does not start behind it.
+volatile sig_atomic_t live_line_fd = -1;
+
+// Only async-signal-safe calls: write, tcsetattr, signal, raise. Re-raised
+// with the default action, the run still ends as killed by the signal.
+void end_by_signal(int signal_number) {
+  int fd = live_line_fd;
+  if (fd >= 0) {
+    ssize_t written = ::write(fd, kEraseLine.data(), kEraseLine.size());
+    static_cast<void>(written);  // nothing more can be done about a failed erase
+  }
   restore_terminal_mode();
   ::signal(signal_number, SIG_DFL);
   ::raise(signal_number);
+}
+
+// Once, when the console first changes the terminal: its mode or a live
+// line. A signal the run was started to ignore (nohup) stays ignored.
+void handle_ending_signals() {
+  static bool handled = false;
+  if (handled) return;
+  handled = true;
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction current {};
+    if (::sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+      continue;
+    ::signal(signal_number, end_by_signal);
+  }
 }
 
 void restore_at_exit() {
@@ -48,9 +77,6 @@ int columns_of(int fd) {
   if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
   return 80;
 }
-
-// Back to the line's start and clear it.
-constexpr std::string_view kEraseLine = "\r\033[K";
 
 }  // namespace
 
@@ -85,7 +111,8 @@ void Console::print_line(std::string_view text) {
   at_line_start_ = true;
 }
 
-void Console::show_progress(std::string_view what, long long done, long long total) {
+void Console::show_progress(std::string_view what, long long done, long long total,
+                            std::string_view items) {
   if (!progress_wanted_) return;
   long long now = coarse_nanoseconds();
   bool fresh = what != progress_what_;
@@ -99,12 +126,18 @@ void Console::show_progress(std::string_view what, long long done, long long tot
   progress_next_ = now + kProgressInterval;
   std::string line(kEraseLine);
   line += what;
-  if (total > 0) line += ": " + std::to_string(done) + " of " + std::to_string(total);
+  if (total > 0) {
+    line += ": " + std::to_string(done) + " of " + std::to_string(total);
+    if (!items.empty()) (line += ' ') += items;
+  }
   line += " (" + std::to_string((now - progress_began_) / 1'000'000'000) + " s)";
   // A line longer than the terminal would wrap, and the erasing would miss its start.
   auto longest = kEraseLine.size() + static_cast<std::size_t>(columns_of(::fileno(err_)) - 1);
   if (line.size() > longest) line.resize(longest);
   std::fflush(out_);
+  handle_ending_signals();
+  // Marked before it is drawn: a signal in between erases an empty line.
+  live_line_fd = ::fileno(err_);
   std::fwrite(line.data(), 1, line.size(), err_);
   std::fflush(err_);
   progress_shown_ = true;
@@ -115,6 +148,7 @@ void Console::end_progress() {
   progress_shown_ = false;
   std::fwrite(kEraseLine.data(), 1, kEraseLine.size(), err_);
   std::fflush(err_);
+  live_line_fd = -1;
 }
 
 void Console::error(std::string_view text) {
@@ -148,9 +182,7 @@ void Console::enter_raw_mode() {
     saved_terminal.fd = in_fd_;
     saved_terminal.mode = mode;
     saved_terminal.saved = 1;
-    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-      ::signal(signal_number, restore_and_reraise);
-    }
+    handle_ending_signals();
     std::atexit(restore_at_exit);
   }
   mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);

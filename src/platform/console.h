@@ -39,13 +39,15 @@ class Console {
   std::string read_line(std::string_view prompt);
 
   // A live progress line for a long phase: what is being done, done of total
-  // (when total > 0) and the time since this `what` began, rewritten in place
+  // items (when total > 0; items names them, as "pages") and the time since
+  // this `what` began, rewritten in place
   // on the error stream. Only when the error stream is a terminal: a pipe or a
   // log never sees it. Erased before anything else is printed or asked, so
   // the transcript stays as it is. The same `what` is drawn again at most
   // every kProgressInterval, so that a call per record costs next to nothing;
-  // a new one is drawn at once.
-  void show_progress(std::string_view what, long long done = 0, long long total = 0);
+  // a new one is drawn at once. A signal that ends the run erases it too.
+  void show_progress(std::string_view what, long long done = 0, long long total = 0,
+                     std::string_view items = {});
   // Takes the progress line away, if one shows.
   void end_progress();
 

@@ -2,6 +2,7 @@
 // and the typed lines must not take each other's keys.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -59,6 +60,29 @@ TEST(Terminal, EachStepShowsItsNameWhileItRunsAndTheLineGoesBeforeTheNext) {
     std::size_t erased = shown.find(kErase, at + kErase.size());
     EXPECT_LT(erased, shown.find('\n', at));
   }
+}
+
+// Ctrl-C while a pass over the pages shows its line: the line is taken away,
+// so the shell's prompt that follows starts on a clean line, and the run ends
+// killed by the interrupt as before.
+TEST(Terminal, CtrlCWhileTheLiveLineShowsTakesItAway) {
+  TempFolder work("docbase_interrupt");
+  install_program(work.path());
+  // About 2 MB of words: the key comes as the word extraction begins, and the
+  // passes over the pages are still going when it arrives.
+  std::string text;
+  for (int word = 0; word < 8000; ++word)
+    text += "word" + std::to_string(word * 7919 % 6007) + (word % 12 == 11 ? "\n" : " ");
+  for (int number = 0; number < 25; ++number)
+    work.write("txt_in/text_" + std::to_string(number) + ".txt", text);
+  TerminalRun terminal(work.path());
+  ASSERT_TRUE(answer_until_indexing(terminal)) << terminal.output();
+  ASSERT_TRUE(terminal.read_until("word extraction (", 60s)) << terminal.output();
+  terminal.type("\x03");
+  EXPECT_EQ(terminal.wait(20s), 128 + SIGINT) << terminal.output();
+  const std::string& shown = terminal.output();
+  ASSERT_EQ(shown.find("Indexing is done."), std::string::npos) << "the run ended before the key";
+  EXPECT_TRUE(shown.ends_with("\r\033[K")) << shown.substr(shown.rfind('\n') + 1);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ int TerminalRun::wait(std::chrono::milliseconds limit) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-bool answer_session(TerminalRun& terminal, std::string_view address) {
+bool answer_until_indexing(TerminalRun& terminal, std::string_view address) {
   using namespace std::chrono_literals;
   for (const char* screen : {"<2> no, end", "<2> end", "<2> end"}) {
     if (!terminal.read_past(screen, 20s)) return false;
@@ -95,6 +95,12 @@ bool answer_session(TerminalRun& terminal, std::string_view address) {
   terminal.type("1");
   if (!terminal.read_past("(example: www.example.com) = ? ", 20s)) return false;
   terminal.type(std::string(address) + "\n");
+  return true;
+}
+
+bool answer_session(TerminalRun& terminal, std::string_view address) {
+  using namespace std::chrono_literals;
+  if (!answer_until_indexing(terminal, address)) return false;
   if (!terminal.read_past("any key to continue and end", 120s)) return false;
   terminal.type("x");
   return true;

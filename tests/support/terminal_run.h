@@ -52,6 +52,11 @@ bool TerminalRun::wait_for_mode(Want want, std::chrono::milliseconds limit) {
   return want(mode());
 }
 
+// Answers the prompts up to the destination address, each when it shows, as
+// answer_session does; the run then indexes. False when a prompt did not show
+// in time.
+bool answer_until_indexing(TerminalRun& terminal, std::string_view address = {});
+
 // Answers every prompt of a whole session, each when it shows, as a user
 // types: one key per screen, the address and Enter, a key at the end. False
 // when a prompt did not show in time.

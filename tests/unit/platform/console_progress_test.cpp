@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -64,14 +67,14 @@ class TerminalConsole {
 TEST(ConsoleProgress, ShowsOnTheTerminalAndIsGoneBeforeTheNextLine) {
   TerminalConsole terminal;
   terminal.console().print_line("processed 10%");
-  terminal.console().show_progress("word numbering", 120, 4000);
+  terminal.console().show_progress("word numbering", 120, 4000, "pages");
   EXPECT_EQ(terminal.shown(),
-            "processed 10%\n" + std::string(kErase) + "word numbering: 120 of 4000 (0 s)");
+            "processed 10%\n" + std::string(kErase) + "word numbering: 120 of 4000 pages (0 s)");
   terminal.console().print_line("processed 30%");
   terminal.console().show_progress("page groups");
   terminal.console().error("a message");
   EXPECT_EQ(terminal.shown(), "processed 10%\n" + std::string(kErase) +
-                                  "word numbering: 120 of 4000 (0 s)" + std::string(kErase) +
+                                  "word numbering: 120 of 4000 pages (0 s)" + std::string(kErase) +
                                   "processed 30%\n" + std::string(kErase) + "page groups (0 s)" +
                                   std::string(kErase) + "a message\n");
 }
@@ -97,6 +100,36 @@ TEST(ConsoleProgress, LeavesAnOpenLineOfOutputAlone) {
   terminal.console().print("web address = ? ");
   terminal.console().show_progress("destination address");
   EXPECT_EQ(terminal.shown(), "web address = ? ");
+}
+
+// A signal that ends the run (Ctrl-C, a kill, a closed terminal window) takes
+// a line that shows away, and only one that shows; the run still ends killed
+// by that signal.
+TEST(ConsoleProgress, ASignalThatEndsTheRunErasesTheLineThatShows) {
+  const std::string line = std::string(kErase) + "word extraction: 3 of 9 pages (0 s)";
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    for (bool line_shows : {true, false}) {
+      SCOPED_TRACE(std::string(::strsignal(signal_number)) +
+                   (line_shows ? ", line shown" : ", line taken away"));
+      TerminalConsole terminal;
+      pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        terminal.console().show_progress("word extraction", 3, 9, "pages");
+        if (!line_shows) {
+          terminal.console().print_line("processed 10%");
+          terminal.console().flush();
+        }
+        ::raise(signal_number);
+        ::_exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << status;
+      EXPECT_EQ(terminal.shown(),
+                line + std::string(kErase) + (line_shows ? "" : "processed 10%\n"));
+    }
+  }
 }
 
 TEST(ConsoleProgress, WritesNothingWhenTheErrorStreamIsNoTerminal) {
