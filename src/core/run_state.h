@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/processors.h"
 #include "platform/shell.h"
 
 namespace docbase {
@@ -35,6 +36,9 @@ struct RunState {
   long long page_count = 0;
   long long group_count = 0;
   long long index_records = 0;  // occurrences listed by the all-words index
+
+  // Threads a step may keep busy at once; the output is the same for any number.
+  unsigned threads = usable_processors();
 
   // Hands one command line to the command interpreter and waits for it;
   // 0 when the command showed no error message.

@@ -1,5 +1,6 @@
 #include "index/search_page.h"
 
+#include <charconv>
 #include <string>
 
 #include "core/field_order.h"
@@ -41,38 +42,39 @@ void SearchPage::close() {
 }
 
 void SearchPage::add_to_line(const SearchOccurrence& occurrence) {
+  std::string_view id = occurrence.word_id.text();
   pending_line_.append(" <span id=\"");
-  append_anchor(pending_line_, occurrence);
+  append_anchor(pending_line_, id, occurrence.occurrence);
   pending_line_.append("\"><a href=\"");
-  append_index_link(pending_line_, occurrence.word_id);
+  append_index_link(pending_line_, id);
   pending_line_.append("\">").append(occurrence.word).append("</a></span>");
   length_mark_ = phrase_words_.size();
   add_phrase_word(occurrence);
 }
 
 void SearchPage::begin_line(const SearchOccurrence& occurrence) {
+  std::string_view id = occurrence.word_id.text();
   if (!had_line_change_) {
-    link_word_id_ = occurrence.word_id;
+    link_word_id_ = id;
     had_line_change_ = true;
   }
   write_pending_line();
   pending_line_ = "<span id=\"";
-  append_anchor(pending_line_, occurrence);
+  append_anchor(pending_line_, id, occurrence.occurrence);
   pending_line_.append("\">").append(occurrence.word).append(" &nbsp </span>&nbsp <a href=\"");
-  append_index_link(pending_line_, occurrence.word_id);
+  append_index_link(pending_line_, id);
   pending_line_.append("\">").append(occurrence.word).append("</a></span>");
   line_ = "<a href=\"";
   append_index_link(line_, link_word_id_);
   line_.append("\">i_").append(group_).append("</a>");
   page_.write_line(line_);
   line_ = "&nbsp <a href=\"index.htm#";
-  append_word_id(line_, link_word_id_);
-  line_.append("\">index</a>");
+  line_.append(link_word_id_).append("\">index</a>");
   page_.write_line(line_);
   line_ = "&nbsp <a href=\"files_list.htm#";
   line_.append(occurrence.page).append("\"> Content (").append(occurrence.page).append(")</a>");
   page_.write_line(line_);
-  link_word_id_ = occurrence.word_id;
+  link_word_id_ = id;
   write_search_links(search_phrase());
   page_.write_line("<br><br>");
   phrase_words_.clear();
@@ -108,7 +110,7 @@ std::string SearchPage::search_phrase() {
 
 // A pending line holding the end of a page's markup is not shown.
 void SearchPage::write_pending_line() {
-  if (contains(to_lower(pending_line_), "</html>")) return;
+  if (contains_lowered(pending_line_, "</html>")) return;
   pending_line_.append("<br>");
   page_.write_line(pending_line_);
 }
@@ -119,14 +121,15 @@ void SearchPage::add_phrase_word(const SearchOccurrence& occurrence) {
   ++word_count_;
 }
 
-void SearchPage::append_anchor(std::string& out, const SearchOccurrence& occurrence) const {
-  append_word_id(out, occurrence.word_id);
-  out.append("_").append(std::to_string(occurrence.occurrence));
+void SearchPage::append_anchor(std::string& out, std::string_view id,
+                               std::uint64_t occurrence) const {
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, occurrence).ptr;
+  out.append(id).append("_").append(digits, static_cast<std::size_t>(end - digits));
 }
 
-void SearchPage::append_index_link(std::string& out, std::uint64_t word_id) const {
-  out.append("i_").append(group_).append(".htm#");
-  append_word_id(out, word_id);
+void SearchPage::append_index_link(std::string& out, std::string_view id) const {
+  out.append("i_").append(group_).append(".htm#").append(id);
 }
 
 }  // namespace docbase

@@ -83,8 +83,7 @@ bool has_link_group(bool find_word, std::string_view word) {
 
 void write_occurrence(LineWriter& out, const PageOccurrence& occurrence, const GroupLinks& group,
                       bool find_word) {
-  std::string id;
-  append_word_id(id, occurrence.word_id);
+  std::string_view id = occurrence.word_id.text();
   write_word_span(out, occurrence, id);
   if (has_link_group(find_word, occurrence.word)) write_link_group(out, occurrence, id, group);
 }

@@ -8,20 +8,6 @@ namespace {
 constexpr std::string_view kNonBreakingBlank = "&nbsp;";
 constexpr std::string_view kLineBreak = "<br>";
 
-// Whether text holds part (lower case, beginning with "<") once its ASCII
-// letters are lowered, without a lowered copy of a line that may be very long.
-bool contains_lowered(std::string_view text, std::string_view part) {
-  for (std::size_t at = text.find(part[0]); at != std::string_view::npos;
-       at = text.find(part[0], at + 1)) {
-    if (text.size() - at < part.size()) return false;
-    std::size_t i = 1;
-    while (i < part.size() && to_lower(text[at + i]) == part[i])
-      ++i;
-    if (i == part.size()) return true;
-  }
-  return false;
-}
-
 bool is_preformatted_mark(std::string_view trimmed) {
   return contains(trimmed, "<pre>") || trimmed == "</pre>";
 }
