@@ -13,6 +13,12 @@ inline char to_lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
 }
 
+// The bytes of text with their ASCII letters lowered, into out (text.size() bytes).
+inline void lower_into(std::string_view text, char* out) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    out[i] = to_lower(text[i]);
+}
+
 inline std::string to_lower(std::string_view text) {
   std::string lowered(text);
   for (char& c : lowered)

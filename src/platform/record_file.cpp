@@ -114,6 +114,24 @@ bool ByteSource::refill() {
   }
 }
 
+void ByteSource::take_until_line_break(std::string& out) {
+  while (!at_end()) {
+    const char* start = buffer_.get() + position_;
+    std::size_t left = filled_ - position_;
+    const void* line_feed = std::memchr(start, '\n', left);
+    std::size_t length =
+        line_feed == nullptr
+            ? left
+            : static_cast<std::size_t>(static_cast<const char*>(line_feed) - start);
+    const void* carriage_return = std::memchr(start, '\r', length);
+    if (carriage_return != nullptr)
+      length = static_cast<std::size_t>(static_cast<const char*>(carriage_return) - start);
+    out.append(start, length);
+    position_ += length;
+    if (position_ < filled_) return;
+  }
+}
+
 void ByteSource::rewind() {
   if (fd_ < 0) return;
   ::lseek(fd_, 0, SEEK_SET);
@@ -129,7 +147,7 @@ std::string LineReader::read_line() {
 bool LineReader::read_line(std::string& line) {
   line.clear();
   if (source_.at_end()) return false;
-  source_.take_until(line, is_line_break);
+  source_.take_until_line_break(line);
   consume_line_break(source_);
   return true;
 }

@@ -28,6 +28,8 @@ class ByteSource {
   // Appends bytes up to (not including) the first byte for which stop is true.
   template <typename Stop>
   void take_until(std::string& out, Stop stop);
+  // Appends bytes up to (not including) the next CR or LF, found with memchr.
+  void take_until_line_break(std::string& out);
   void rewind();
   void close();
 

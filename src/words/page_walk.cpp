@@ -19,16 +19,19 @@ void PageWalker::start_page() {
 }
 
 bool PageWalker::take_line(std::string_view source_line) {
-  std::optional<std::string> prepared = prepare_line(source_line, table_);
   occurrences_.clear();
-  if (!prepared) return false;
-  take_prepared_line(std::move(*prepared));
+  if (!prepare_line(source_line, table_, prepared_)) return false;
+  walk_prepared_line();
   return true;
 }
 
-void PageWalker::take_prepared_line(std::string prepared_line) {
+void PageWalker::take_prepared_line(std::string_view prepared_line) {
+  prepared_.assign(prepared_line);
+  walk_prepared_line();
+}
+
+void PageWalker::walk_prepared_line() {
   occurrences_.clear();
-  prepared_ = std::move(prepared_line);
   ++line_number_;
   find_occurrences();
   if (occurrences_.empty()) return;
@@ -37,16 +40,18 @@ void PageWalker::take_prepared_line(std::string prepared_line) {
 }
 
 void PageWalker::find_occurrences() {
-  lowered_ = to_lower(prepared_);
+  lowered_.resize(prepared_.size());
+  lower_into(prepared_, lowered_.data());
   if (filter_.passes_over(prepared_, lowered_)) return;
-  if (!extract_line_words(prepared_, tag_carry_, word_bytes_, words_)) return;
-  for (const WordRange& range : words_) {
-    std::string_view word = std::string_view(word_bytes_).substr(range.offset, range.length);
-    key_.assign(word);
-    for (char& c : key_)
-      c = to_lower(c);
+  std::size_t href_at = lowered_.find("href=");
+  href_at = href_at == std::string::npos ? 0 : href_at + 1;
+  if (!extract_line_words(prepared_, href_at, tag_carry_, cuts_)) return;
+  for (const WordRange& range : cuts_.words) {
+    std::string_view word = std::string_view(cuts_.bytes).substr(range.offset, range.length);
+    key_.resize(word.size());
+    lower_into(word, key_.data());
     // Marked blanks are layout, not words.
-    if (contains(key_, kMarkedBlank)) continue;
+    if (key_.find('&') != std::string::npos && contains(key_, kMarkedBlank)) continue;
     std::uint32_t key = mode_ == Keys::kAdd ? keys_.add(key_) : keys_.find(key_);
     if (key == KeyTable::kAbsent) continue;
     if (key >= counters_.size()) {

@@ -39,16 +39,17 @@ class PageWalker {
   // False when the source line gives no line of the prepared page.
   bool take_line(std::string_view source_line);
   // The next line of the prepared page, as it stands.
-  void take_prepared_line(std::string prepared_line);
+  void take_prepared_line(std::string_view prepared_line);
 
   const std::string& prepared_line() const { return prepared_; }
   std::uint64_t line_number() const { return line_number_; }
   std::span<const LineOccurrence> occurrences() const { return occurrences_; }
   std::string_view word(const LineOccurrence& occurrence) const {
-    return std::string_view(word_bytes_).substr(occurrence.offset, occurrence.length);
+    return std::string_view(cuts_.bytes).substr(occurrence.offset, occurrence.length);
   }
 
  private:
+  void walk_prepared_line();
   void find_occurrences();
   void put_in_document_order();
   void number_occurrences();
@@ -62,8 +63,7 @@ class PageWalker {
   std::string prepared_;
   std::string lowered_;
   std::string key_;
-  std::string word_bytes_;
-  std::vector<WordRange> words_;
+  LineCuts cuts_;
   std::vector<LineOccurrence> occurrences_;
   std::vector<std::uint64_t> counters_;    // per key: occurrences numbered so far
   std::vector<std::uint64_t> line_marks_;  // per key: the last line serial it came on
