@@ -6,7 +6,7 @@
 
 namespace docbase {
 
-WordId::WordId(std::uint64_t number) {
+WordId::WordId(std::uint64_t number) : number_(number) {
   std::string text;
   append_word_id(text, number);
   size_ = std::min(text.size(), sizeof digits_);

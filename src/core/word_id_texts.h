@@ -11,10 +11,14 @@ namespace docbase {
 class WordId {
  public:
   WordId(std::uint64_t number = 0);  // as the record files give ids
-  explicit WordId(std::string_view text) : made_(text) {}
+  // text: the id's text, made for number and kept elsewhere.
+  WordId(std::uint64_t number, std::string_view text) : number_(number), made_(text) {}
+  std::uint64_t number() const { return number_; }
   std::string_view text() const { return made_.empty() ? std::string_view(digits_, size_) : made_; }
+  bool operator==(const WordId& other) const { return number_ == other.number_; }
 
  private:
+  std::uint64_t number_ = 0;
   std::string_view made_;
   char digits_[24] = {};
   std::size_t size_ = 0;
@@ -28,7 +32,7 @@ class WordIdTexts {
   std::size_t size() const { return ids_.size(); }
   std::uint64_t number(std::size_t key) const { return ids_[key]; }
   WordId id(std::size_t key) const {
-    return WordId(std::string_view(texts_).substr(ends_[key], ends_[key + 1] - ends_[key]));
+    return {ids_[key], std::string_view(texts_).substr(ends_[key], ends_[key + 1] - ends_[key])};
   }
 
  private:

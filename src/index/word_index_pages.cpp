@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/field_order.h"
+#include "core/word_id_texts.h"
 #include "core/work_files.h"
 #include "index/contents_page.h"
 #include "index/word_index_page.h"
@@ -32,8 +33,11 @@ bool in_index_order(const IndexPair& a, const IndexPair& b) {
 // The pages of the groups, one after another, and each group's words.
 class GroupPages {
  public:
-  GroupPages(RunState& run, std::vector<std::string> contents)
-      : run_(run), contents_(std::move(contents)), words_(run.own_file(kGroupWordsFile)) {
+  GroupPages(RunState& run, const WordIdTexts& ids, std::vector<std::string> contents)
+      : run_(run),
+        ids_(ids),
+        contents_(std::move(contents)),
+        words_(run.own_file(kGroupWordsFile)) {
     for (long long page = 0; page <= run.page_count; ++page)
       page_names_.push_back(numbered_page_name(run.page_count, static_cast<std::uint64_t>(page)));
     open(1);
@@ -42,8 +46,8 @@ class GroupPages {
   void take(const IndexPair& pair, std::string_view word) {
     while (static_cast<long long>(pair.group) > group_)
       open(group_ + 1);
-    page_->add(
-        {pair.word_id, page_names_[pair.page], std::string(word), pair.count, pair.occurrence});
+    page_->add({ids_.id(pair.key), page_names_[pair.page], std::string(word), pair.count,
+                pair.occurrence});
     if (has_word_ && word_.word_id == pair.word_id) {
       word_.count += pair.count;
       return;
@@ -83,6 +87,7 @@ class GroupPages {
   }
 
   RunState& run_;
+  const WordIdTexts& ids_;
   std::vector<std::string> contents_;
   std::vector<std::string> page_names_;  // by page number
   BinaryWriter words_;
@@ -97,7 +102,7 @@ class GroupPages {
 
 void write_word_index_pages(RunState& run, const MergeLimits& limits) {
   KeyList keys(run.own_file(kKeysFile));
-  std::vector<std::uint64_t> ids = load_word_ids(run.own_file(kWordIdsFile));
+  WordIdTexts ids(load_word_ids(run.own_file(kWordIdsFile)));
   std::vector<std::uint64_t> groups = load_page_groups(run.own_file(kGroupsFile), run.page_count);
   RecordSorter<IndexPair> sorter(run, {std::string(kPairsFile), "i_*.htm"}, in_index_order, limits);
   {
@@ -106,12 +111,12 @@ void write_word_index_pages(RunState& run, const MergeLimits& limits) {
     while (read_record(in, pair)) {
       std::string_view word =
           pair.first_spelling.empty() ? keys.key(pair.key) : std::string_view(pair.first_spelling);
-      sorter.add({groups[pair.page], ids[pair.key], pair.page, pair.count, pair.first_occurrence,
-                  pair.key},
+      sorter.add({groups[pair.page], ids.number(pair.key), pair.page, pair.count,
+                  pair.first_occurrence, pair.key},
                  word);
     }
   }
-  GroupPages pages(run, grouped_page_names(run));
+  GroupPages pages(run, ids, grouped_page_names(run));
   sorter.finish([&pages](const IndexPair& pair, std::string_view word) { pages.take(pair, word); });
   pages.finish();
 }

@@ -210,6 +210,12 @@ void LineWriter::write_through(std::string_view text) {
   }
 }
 
+char* LineWriter::make_room(std::size_t size) {
+  if (fd_ < 0 || size >= kCapacity) return nullptr;
+  flush_buffer();
+  return buffer_.get();
+}
+
 void LineWriter::flush_buffer() {
   try {
     write_fully(fd_, std::string_view(buffer_.get(), used_), name_);

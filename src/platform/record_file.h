@@ -1,5 +1,7 @@
 #pragma once
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -119,9 +121,24 @@ class LineWriter {
     write(text);
     write("\r\n");
   }
+  void number(std::uint64_t value) {
+    char digits[24];
+    write(std::string_view(
+        digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr -
+                                         digits)));
+  }
+  // Room for up to size bytes in the buffer, to be written straight into it
+  // and then counted with advance(); nullptr when the file swallows what is
+  // written or size exceeds the buffer: write piecewise then.
+  char* room_for(std::size_t size) {
+    if (size < room()) return buffer_.get() + used_;
+    return make_room(size);
+  }
+  void advance(std::size_t size) { used_ += size; }
   void close();
 
  private:
+  char* make_room(std::size_t size);
   static constexpr std::size_t kCapacity = std::size_t{1} << 16;
   std::size_t room() const { return buffer_ ? kCapacity - used_ : 0; }
   void write_through(std::string_view text);
