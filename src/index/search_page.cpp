@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/addresses.h"
 #include "core/field_order.h"
 #include "core/highlight_script.h"
 #include "index/page_pieces.h"
@@ -48,8 +49,15 @@ void SearchPage::add_to_line(const SearchOccurrence& occurrence) {
   pending_line_.append("\"><a href=\"");
   append_index_link(pending_line_, id);
   pending_line_.append("\">").append(occurrence.word).append("</a></span>");
+  note_markup(occurrence.word);
   length_mark_ = phrase_words_.size();
   add_phrase_word(occurrence);
+}
+
+// Only a word can bring "</html>" into the pending line: every "<" of the
+// line's own pieces begins a tag of another name, and none ends in "<".
+void SearchPage::note_markup(std::string_view word) {
+  pending_may_end_page_ = pending_may_end_page_ || word.find('<') != std::string_view::npos;
 }
 
 void SearchPage::begin_line(const SearchOccurrence& occurrence) {
@@ -64,16 +72,23 @@ void SearchPage::begin_line(const SearchOccurrence& occurrence) {
   pending_line_.append("\">").append(occurrence.word).append(" &nbsp </span>&nbsp <a href=\"");
   append_index_link(pending_line_, id);
   pending_line_.append("\">").append(occurrence.word).append("</a></span>");
-  line_ = "<a href=\"";
-  append_index_link(line_, link_word_id_);
-  line_.append("\">i_").append(group_).append("</a>");
-  page_.write_line(line_);
-  line_ = "&nbsp <a href=\"index.htm#";
-  line_.append(link_word_id_).append("\">index</a>");
-  page_.write_line(line_);
-  line_ = "&nbsp <a href=\"files_list.htm#";
-  line_.append(occurrence.page).append("\"> Content (").append(occurrence.page).append(")</a>");
-  page_.write_line(line_);
+  pending_may_end_page_ = false;
+  note_markup(occurrence.word);
+  page_.write("<a href=\"i_");
+  page_.write(group_);
+  page_.write(".htm#");
+  page_.write(link_word_id_);
+  page_.write("\">i_");
+  page_.write(group_);
+  page_.write_line("</a>");
+  page_.write("&nbsp <a href=\"index.htm#");
+  page_.write(link_word_id_);
+  page_.write_line("\">index</a>");
+  page_.write("&nbsp <a href=\"files_list.htm#");
+  page_.write(occurrence.page);
+  page_.write("\"> Content (");
+  page_.write(occurrence.page);
+  page_.write_line(")</a>");
   link_word_id_ = id;
   write_search_links(search_phrase());
   page_.write_line("<br><br>");
@@ -83,34 +98,38 @@ void SearchPage::begin_line(const SearchOccurrence& occurrence) {
   line_mark_ = occurrence.line;
 }
 
-void SearchPage::write_search_links(const std::string& phrase) {
+void SearchPage::write_search_links(std::string_view phrase) {
   const std::string& destination = run_.destination_address;
-  if (!destination.empty()) {
-    line_ = "&nbsp <a href=\"";
-    line_.append(search_address(phrase + " site:" + destination)).append("\"> ");
-    line_.append(destination).append("</a>");
-    page_.write_line(line_);
-  }
+  if (!destination.empty()) write_search_link(phrase, destination, destination);
   const std::string& site = run_.target_site;
-  if (!site.empty()) {
-    line_ = "&nbsp <a href=\"";
-    line_.append(search_address(phrase + " site:" + site)).append("\"> ").append(site);
-    line_.append("</a>");
-    page_.write_line(line_);
-  }
-  line_ = "&nbsp <a href=\"";
-  line_.append(search_address(phrase)).append("\"> web_search </a>");
-  page_.write_line(line_);
+  if (!site.empty()) write_search_link(phrase, site, site);
+  write_search_link(phrase, {}, "web_search ");
 }
 
-std::string SearchPage::search_phrase() {
+// A web search for the phrase, restricted to site when one is given.
+void SearchPage::write_search_link(std::string_view phrase, std::string_view site,
+                                   std::string_view label) {
+  page_.write("&nbsp <a href=\"");
+  page_.write(kSearchPrefix);
+  page_.write(phrase);
+  if (!site.empty()) {
+    page_.write(" site:");
+    page_.write(site);
+  }
+  page_.write("\"> ");
+  page_.write(label);
+  page_.write_line("</a>");
+}
+
+std::string_view SearchPage::search_phrase() {
   if (word_count_ <= kLongestWholePhrase) return phrase_words_;
-  return random_phrase(phrase_words_, length_mark_, random_);
+  random_phrase_ = random_phrase(phrase_words_, length_mark_, random_);
+  return random_phrase_;
 }
 
 // A pending line holding the end of a page's markup is not shown.
 void SearchPage::write_pending_line() {
-  if (contains_lowered(pending_line_, "</html>")) return;
+  if (pending_may_end_page_ && contains_lowered(pending_line_, "</html>")) return;
   pending_line_.append("<br>");
   page_.write_line(pending_line_);
 }

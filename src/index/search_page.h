@@ -35,8 +35,10 @@ class SearchPage {
  private:
   void add_to_line(const SearchOccurrence& occurrence);
   void begin_line(const SearchOccurrence& occurrence);
-  void write_search_links(const std::string& phrase);
-  std::string search_phrase();
+  void write_search_links(std::string_view phrase);
+  void write_search_link(std::string_view phrase, std::string_view site, std::string_view label);
+  std::string_view search_phrase();
+  void note_markup(std::string_view word);
   void write_pending_line();
   void add_phrase_word(const SearchOccurrence& occurrence);
   void append_anchor(std::string& out, std::string_view id, std::uint64_t occurrence) const;
@@ -54,7 +56,8 @@ class SearchPage {
   std::string phrase_words_;
   long long word_count_ = 0;
   std::size_t length_mark_ = 0;
-  std::string line_;
+  bool pending_may_end_page_ = false;  // a word of the pending line holds a "<"
+  std::string random_phrase_;
 };
 
 }  // namespace docbase
