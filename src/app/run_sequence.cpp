@@ -56,7 +56,7 @@ constexpr RunStep kSteps[] = {
     {"advertising page", write_advertising_page},
     // The first progress line stands after an empty line.
     {"page list", list_pages, {{{"\nprocessed 1%"}}}},
-    {"word extraction", extract_words, {{{"processed 10%"}}}},
+    {"word extraction", [](RunState& run) { extract_words(run); }, {{{"processed 10%"}}}},
     {"word ids", number_key_words, {{{"processed 20%"}}}},
     {"next word pages", [](RunState& run) { sort_next_word_pages(run); }, {{{"processed 30%"}}}},
     {"page groups", form_page_groups, {{{"processed 40%"}}}},

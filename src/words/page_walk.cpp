@@ -13,41 +13,47 @@ constexpr std::string_view kMarkedBlank = "&nbsp;";
 
 }  // namespace
 
-void PageWalker::start_page() {
+void LineCutter::start_page() {
   filter_.reset();
   line_number_ = 0;
 }
 
-bool PageWalker::take_line(std::string_view source_line) {
-  occurrences_.clear();
+bool LineCutter::take_line(std::string_view source_line) {
+  cuts_.words.clear();
   if (!prepare_line(source_line, table_, prepared_)) return false;
-  walk_prepared_line();
+  cut_prepared_line();
   return true;
 }
 
-void PageWalker::take_prepared_line(std::string_view prepared_line) {
+void LineCutter::take_prepared_line(std::string_view prepared_line) {
   prepared_.assign(prepared_line);
-  walk_prepared_line();
+  cut_prepared_line();
 }
 
-void PageWalker::walk_prepared_line() {
-  occurrences_.clear();
+void LineCutter::cut_prepared_line() {
+  cuts_.words.clear();
+  cuts_.bytes.clear();
   ++line_number_;
-  find_occurrences();
-  if (occurrences_.empty()) return;
-  put_in_document_order();
-  number_occurrences();
-}
-
-void PageWalker::find_occurrences() {
   lowered_.resize(prepared_.size());
   lower_into(prepared_, lowered_.data());
   if (filter_.passes_over(prepared_, lowered_)) return;
   std::size_t href_at = lowered_.find("href=");
   href_at = href_at == std::string::npos ? 0 : href_at + 1;
-  if (!extract_line_words(prepared_, href_at, tag_carry_, cuts_)) return;
-  for (const WordRange& range : cuts_.words) {
-    std::string_view word = std::string_view(cuts_.bytes).substr(range.offset, range.length);
+  extract_line_words(prepared_, href_at, tag_carry_, cuts_);
+}
+
+void LineNumbering::take(std::string_view bytes, std::span<const WordRange> words) {
+  occurrences_.clear();
+  bytes_ = bytes;
+  find_keys(words);
+  if (occurrences_.empty()) return;
+  put_in_document_order();
+  number_occurrences();
+}
+
+void LineNumbering::find_keys(std::span<const WordRange> words) {
+  for (const WordRange& range : words) {
+    std::string_view word = bytes_.substr(range.offset, range.length);
     key_.resize(word.size());
     lower_into(word, key_.data());
     // Marked blanks are layout, not words.
@@ -63,7 +69,7 @@ void PageWalker::find_occurrences() {
 }
 
 // Document order: position (as its field sorts), then word.
-void PageWalker::put_in_document_order() {
+void LineNumbering::put_in_document_order() {
   auto before = [this](const LineOccurrence& a, const LineOccurrence& b) {
     if (a.position != b.position) return padded_less(a.position, b.position, kPositionWidth, ' ');
     return quoted_less(word(a), word(b));
@@ -75,7 +81,7 @@ void PageWalker::put_in_document_order() {
 
 // A key's occurrences are numbered by page, line, word and position: within
 // a line that holds a key more than once, by word before position.
-void PageWalker::number_occurrences() {
+void LineNumbering::number_occurrences() {
   ++line_serial_;
   bool repeated = false;
   for (const LineOccurrence& occurrence : occurrences_) {
@@ -100,6 +106,25 @@ void PageWalker::number_occurrences() {
     LineOccurrence& occurrence = occurrences_[index];
     occurrence.occurrence = ++counters_[occurrence.key];
   }
+}
+
+bool PageWalker::take_line(std::string_view source_line) {
+  if (!cutter_.take_line(source_line)) {
+    numbering_.take({}, {});
+    return false;
+  }
+  number();
+  return true;
+}
+
+void PageWalker::take_prepared_line(std::string_view prepared_line) {
+  cutter_.take_prepared_line(prepared_line);
+  number();
+}
+
+void PageWalker::number() {
+  const LineCuts& cuts = cutter_.cuts();
+  numbering_.take(cuts.bytes, cuts.words);
 }
 
 }  // namespace docbase

@@ -26,6 +26,7 @@
 #include "unit/app/literal_data_path.h"
 #include "unit/index/page_test_support.h"
 #include "words/line_preparation.h"
+#include "words/word_extraction.h"
 
 namespace docbase {
 namespace {
