@@ -1,5 +1,6 @@
 #include "app/group_pass.h"
 
+#include <functional>
 #include <vector>
 
 #include "app/group_walk.h"
@@ -19,10 +20,10 @@ void write_groups(RunState& run, std::atomic<long long>& pages_done, std::size_t
   // The walk on this thread; the writing, with more than one thread, on another.
   auto produce = [&](auto& hand_over) {
     WalkedLines lines;
+    std::function<bool(WalkedLines&)> give = hand_over;
     for (const ListedPage& page : pages) {
-      walk.walk(page, lines);
+      if (!walk.walk(page, lines, stretch_bytes, give)) return;
       ++pages_done;
-      if (lines.bytes.size() >= stretch_bytes && !hand_over(lines)) return;
     }
     if (hand_over(lines)) walk.finish();
   };

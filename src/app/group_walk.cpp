@@ -22,7 +22,8 @@ GroupWalk::GroupWalk(RunState& run, const WordIdTexts& ids,
     page_names_.push_back(numbered_page_name(run.page_count, static_cast<std::uint64_t>(page)));
 }
 
-void GroupWalk::walk(const ListedPage& page, WalkedLines& lines) {
+bool GroupWalk::walk(const ListedPage& page, WalkedLines& lines, std::size_t stretch_bytes,
+                     const std::function<bool(WalkedLines&)>& hand_over) {
   PageRecord summary;
   read_record(summaries_, summary);
   std::uint64_t group = page.number < groups_.size() ? groups_[page.number] : 0;
@@ -36,8 +37,13 @@ void GroupWalk::walk(const ListedPage& page, WalkedLines& lines) {
   LineReader source(page.source);
   std::string line;
   while (source.read_line(line)) {
-    if (walker_.take_line(line)) add_line(lines, annotated, page_names_[page.number]);
+    if (!walker_.take_line(line)) continue;
+    add_line(lines, annotated, page_names_[page.number]);
+    // A long page goes over in several stretches, so that no more than a
+    // few of them are held.
+    if (lines.bytes.size() >= stretch_bytes && !hand_over(lines)) return false;
   }
+  return true;
 }
 
 void GroupWalk::add_line(WalkedLines& lines, bool annotated, std::string_view page_name) {

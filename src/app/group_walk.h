@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,8 +24,11 @@ namespace docbase {
 class GroupWalk {
  public:
   GroupWalk(RunState& run, const WordIdTexts& ids, const std::vector<std::uint64_t>& groups);
-  // Appends the page's entry and lines to lines.
-  void walk(const ListedPage& page, WalkedLines& lines);
+  // Appends the page's entry and lines to lines, handing them over whenever
+  // they reach stretch_bytes; false when hand_over answered false (the
+  // writer stopped).
+  bool walk(const ListedPage& page, WalkedLines& lines, std::size_t stretch_bytes,
+            const std::function<bool(WalkedLines&)>& hand_over);
   // The search pages of the groups no page came for, and the last one's end.
   void finish();
 

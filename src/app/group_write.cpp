@@ -1,5 +1,7 @@
 #include "app/group_write.h"
 
+#include <algorithm>
+
 #include "core/work_files.h"
 #include "index/contents_page.h"
 

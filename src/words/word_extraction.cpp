@@ -181,11 +181,11 @@ void extract_words(RunState& run, std::size_t stretch_bytes) {
       pages.entries.push_back({page.number, 0, 0, 0});
       cutter.start_page();
       LineReader source(page.source);
-      while (source.read_line(line)) {
+      while (going && source.read_line(line)) {
         if (!cutter.take_line(line) || cutter.cuts().words.empty()) continue;
         pages.add_line(cutter.line_number(), cutter.cuts());
+        if (pages.bytes.size() >= stretch_bytes) going = hand_over(pages);
       }
-      if (pages.bytes.size() >= stretch_bytes) going = hand_over(pages);
     });
     if (going) hand_over(pages);
   };
