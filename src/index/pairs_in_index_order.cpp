@@ -33,19 +33,19 @@ class Buckets {
     for (std::uint64_t group : groups)
       group_count_ = std::max(group_count_, group);
     std::size_t buckets = static_cast<std::size_t>(group_count_ + 1) * keys_;
-    pairs_.assign(buckets, 0);
-    bytes_.assign(buckets, 0);
+    pairs.assign(buckets, 0);
+    bytes.assign(buckets, 0);
   }
 
   std::size_t of(const PairRecord& pair) const {
     return static_cast<std::size_t>(groups_[pair.page]) * keys_ + rank_[pair.key];
   }
-  std::size_t size() const { return pairs_.size(); }
+  std::size_t size() const { return pairs.size(); }
   std::uint64_t group_of(std::size_t bucket) const { return bucket / keys_; }
   std::uint32_t key_of(std::size_t bucket) const { return by_rank_[bucket % keys_]; }
 
-  std::vector<std::uint32_t> pairs_;  // per bucket
-  std::vector<std::uint64_t> bytes_;  // per bucket: of the spellings its pairs keep
+  std::vector<std::uint32_t> pairs;  // per bucket
+  std::vector<std::uint64_t> bytes;  // per bucket: of the spellings its pairs keep
 
  private:
   const std::vector<std::uint64_t>& groups_;
@@ -64,8 +64,8 @@ class Window {
     std::size_t bytes = 0;
     for (std::size_t b = first; b < end; ++b) {
       cursor_[b - first] = pairs;
-      pairs += buckets.pairs_[b];
-      bytes += buckets.bytes_[b];
+      pairs += buckets.pairs[b];
+      bytes += buckets.bytes[b];
     }
     held_.resize(pairs);
     spellings_.reserve(bytes);
@@ -105,8 +105,8 @@ void for_each_pair_in_index_order(
     PairRecord pair;
     while (read_record(in, pair)) {
       std::size_t bucket = buckets.of(pair);
-      ++buckets.pairs_[bucket];
-      buckets.bytes_[bucket] += pair.first_spelling.size();
+      ++buckets.pairs[bucket];
+      buckets.bytes[bucket] += pair.first_spelling.size();
     }
   }
   std::size_t first = 0;
@@ -115,10 +115,10 @@ void for_each_pair_in_index_order(
     std::size_t end = first;
     std::size_t bytes = 0;
     do {
-      bytes += buckets.pairs_[end] * sizeof(HeldPair) + buckets.bytes_[end];
+      bytes += buckets.pairs[end] * sizeof(HeldPair) + buckets.bytes[end];
       ++end;
     } while (end < buckets.size() &&
-             bytes + buckets.pairs_[end] * sizeof(HeldPair) + buckets.bytes_[end] <= memory);
+             bytes + buckets.pairs[end] * sizeof(HeldPair) + buckets.bytes[end] <= memory);
     Window window(buckets, first, end);
     BinaryReader in(run.own_file(kPairsFile));
     PairRecord pair;

@@ -49,6 +49,7 @@ TEST(WordIds, AgreeWithASortOfTheWholeKeyWords) {
       distinct.insert(key);
     }
     std::vector<KeyRecord> keys;
+    keys.reserve(distinct.size());
     for (const std::string& key : distinct)
       keys.push_back({key, 1 + random() % 5});
     std::shuffle(keys.begin(), keys.end(), random);
