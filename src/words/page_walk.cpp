@@ -1,7 +1,7 @@
 #include "words/page_walk.h"
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
 
 #include "core/field_order.h"
 #include "platform/bytes.h"
@@ -63,6 +63,8 @@ void LineNumbering::find_keys(std::span<const WordRange> words) {
     if (key >= counters_.size()) {
       counters_.resize(static_cast<std::size_t>(key) + 1, 0);
       line_marks_.resize(static_cast<std::size_t>(key) + 1, 0);
+      bucket_marks_.resize(static_cast<std::size_t>(key) + 1, 0);
+      bucket_of_.resize(static_cast<std::size_t>(key) + 1, 0);
     }
     occurrences_.push_back({range.position, range.offset, range.length, key, 0});
   }
@@ -93,18 +95,45 @@ void LineNumbering::number_occurrences() {
       occurrence.occurrence = ++counters_[occurrence.key];
     return;
   }
-  order_.resize(occurrences_.size());
-  std::iota(order_.begin(), order_.end(), 0);
-  std::stable_sort(order_.begin(), order_.end(), [this](std::size_t x, std::size_t y) {
-    const LineOccurrence& a = occurrences_[x];
-    const LineOccurrence& b = occurrences_[y];
-    if (a.key != b.key) return a.key < b.key;
-    if (word(a) != word(b)) return quoted_less(word(a), word(b));
-    return padded_less(a.position, b.position, kPositionWidth, ' ');
-  });
+  order_by_key_and_word();
   for (std::size_t index : order_) {
     LineOccurrence& occurrence = occurrences_[index];
     occurrence.occurrence = ++counters_[occurrence.key];
+  }
+}
+
+// The line's occurrences by key, then word, then position: counted into a
+// bucket per key (keys ascending), each bucket in document order, which is
+// position order; only a bucket of several spellings is sorted, by word,
+// stably. No comparison of positions, however long the line.
+void LineNumbering::order_by_key_and_word() {
+  line_keys_.clear();
+  for (const LineOccurrence& occurrence : occurrences_) {
+    if (bucket_marks_[occurrence.key] != line_serial_) {
+      bucket_marks_[occurrence.key] = line_serial_;
+      bucket_of_[occurrence.key] = 0;
+      line_keys_.push_back(occurrence.key);
+    }
+    ++bucket_of_[occurrence.key];
+  }
+  std::sort(line_keys_.begin(), line_keys_.end());
+  std::size_t start = 0;
+  for (std::uint32_t key : line_keys_)
+    start += std::exchange(bucket_of_[key], start);
+  order_.resize(occurrences_.size());
+  for (std::size_t index = 0; index < occurrences_.size(); ++index)
+    order_[bucket_of_[occurrences_[index].key]++] = index;
+  auto by_word = [this](std::size_t x, std::size_t y) {
+    return quoted_less(word(occurrences_[x]), word(occurrences_[y]));
+  };
+  auto bucket = order_.begin();
+  for (std::uint32_t key : line_keys_) {
+    auto end = order_.begin() + static_cast<long>(bucket_of_[key]);
+    bool one_spelling = std::all_of(bucket, end, [&](std::size_t index) {
+      return word(occurrences_[index]) == word(occurrences_[*bucket]);
+    });
+    if (!one_spelling) std::stable_sort(bucket, end, by_word);
+    bucket = end;
   }
 }
 

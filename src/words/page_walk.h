@@ -71,6 +71,7 @@ class LineNumbering {
   void find_keys(std::span<const WordRange> words);
   void put_in_document_order();
   void number_occurrences();
+  void order_by_key_and_word();
 
   KeyTable& keys_;
   Keys mode_;
@@ -81,6 +82,9 @@ class LineNumbering {
   std::vector<std::uint64_t> line_marks_;  // per key: the last line serial it came on
   std::uint64_t line_serial_ = 0;
   std::vector<std::size_t> order_;
+  std::vector<std::uint32_t> line_keys_;     // the keys of the line, each once
+  std::vector<std::uint64_t> bucket_marks_;  // per key: the line serial its bucket is of
+  std::vector<std::size_t> bucket_of_;       // per key: its count, then where its bucket goes
 };
 
 // Walks the pages as the word extraction reads them, one source line after
