@@ -8,7 +8,9 @@ Three shapes:
 - a large vocabulary: a given number of distinct words, each used once or
   a few times, the shortest syllable words first so that 200,000 of them fit
   in about 1.8 MB;
-- many small texts: one line of Zipf-distributed words per file.
+- many small texts: one line of Zipf-distributed words per file;
+- one long text: Zipf-distributed words, all on one line or in lines of a
+  given number of words (the same words in both).
 """
 import argparse
 import bisect
@@ -145,6 +147,29 @@ def write_small_texts(folder, count, seed=20261213):
             out.write(lines.line() + "\n")
 
 
+def write_long_text(folder, megabytes, words_per_line=0, seed=20261214):
+    """One text of about megabytes of Zipf-distributed words: without a line
+    break when words_per_line is 0, else in lines of that many words. The
+    same seed gives the same words either way. Returns the words written."""
+    rng = random.Random(seed)
+    lines = ZipfLines(rng)
+    os.makedirs(folder, exist_ok=True)
+    target = int(megabytes * 1_000_000)
+    size = words = 0  # size as one line: the words and a blank between each two
+    with open(os.path.join(folder, "long_text.txt"), "wb") as out:
+        while size < target:
+            for word in lines.line().encode("utf-8").split(b" "):
+                if words > 0:
+                    breaks = words_per_line and words % words_per_line == 0
+                    out.write(b"\r\n" if breaks else b" ")
+                    size += 1
+                out.write(word)
+                size += len(word)
+                words += 1
+        out.write(b"\r\n" if words_per_line else b"")
+    return words
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder")
@@ -155,12 +180,22 @@ def main():
                              "--megabytes MB and --files files instead")
     parser.add_argument("--small-texts", type=int, metavar="N",
                         help="write N one-line texts instead")
+    parser.add_argument("--long-text", action="store_true",
+                        help="write one text of --megabytes MB, one line of words unless "
+                             "--words-per-line is given, instead")
+    parser.add_argument("--words-per-line", type=int, default=0,
+                        help="with --long-text: break the line after every so many words")
     args = parser.parse_args()
     if args.vocabulary:
         occurrences, most = write_large_vocabulary(args.folder, args.vocabulary,
                                                    args.megabytes, args.files)
         print(f"{args.vocabulary:,} distinct words, {occurrences:,} occurrences, "
               f"at most {most} each")
+    elif args.long_text:
+        words = write_long_text(args.folder, args.megabytes, args.words_per_line)
+        shape = (f"lines of {args.words_per_line} words" if args.words_per_line
+                 else "one line without a break")
+        print(f"{words:,} words, {shape}")
     elif args.small_texts:
         write_small_texts(args.folder, args.small_texts)
     else:

@@ -7,24 +7,30 @@ Cases (--cases, all by default):
   vocabulary  --vocabulary distinct words (200,000) in about --vocabulary-mb
               MB (1.8), each word once or a few times;
   small       --small-texts one-line texts (8,000; a list such as 2000,8000
-              runs both).
+              runs both);
+  long-line   one text of --long-mb MB (20) without a line break, and the
+              same words in lines of 12 words.
 
 Each case runs in a fresh working folder under --work with the program copied
 in and txt_in generated (untimed), the program answered through standard
 input. Printed per case: the time between progress lines, wall, user and sys
-time and peak RSS of the program, the bytes it wrote (wchar), htm_out's bytes
-and files, the time dd takes to write htm_out's byte count next to the working
-folder and the ratios wall / dd and wchar / htm_out; for the small texts also
-the time of cp -r of htm_out and wall / cp, and, from a second run under
-strace -f -c (when strace is there), the system calls per text against those
-of cp -r per file copied. Ends with one summary line per case
-and the time ratio of the two largest sizes.
+time, CPU / wall and peak RSS of the program, the bytes it wrote (wchar),
+htm_out's bytes and files, the time dd takes to write htm_out's byte count next
+to the working folder (median of three), the time one thread takes to fwrite
+files of htm_out's sizes in 64 KiB chunks, and the ratios wall / dd and
+wchar / htm_out; for the small texts also the time of cp -r of htm_out and
+wall / cp, and, from a second run under strace -f -c (when strace is there),
+the system calls per text against those of cp -r per file copied. Ends with
+one summary line per case, the time ratio of the two largest sizes and, for
+the long line, its time per htm_out byte against that of the same words in
+lines.
 """
 import argparse
 import collections
 import os
 import resource
 import shutil
+import statistics
 import subprocess
 import sys
 import time
@@ -131,6 +137,33 @@ def dd_seconds(folder, size, name):
     return run.wall
 
 
+def dd_median(folder, size, name, times=3):
+    return statistics.median(dd_seconds(folder, size, name) for _ in range(times))
+
+
+def file_sizes(folder):
+    sizes = []
+    for root, _, names in os.walk(folder):
+        sizes += [os.path.getsize(os.path.join(root, name)) for name in names]
+    return sizes
+
+
+def fwrite_seconds(floor_program, folder, sizes):
+    """Time one thread takes to fwrite files of these sizes in 64 KiB chunks
+    into a fresh folder in folder (no fsync)."""
+    target = os.path.join(folder, "fwrite_floor")
+    shutil.rmtree(target, ignore_errors=True)
+    os.makedirs(target)
+    os.sync()
+    run = measured([floor_program, target], folder,
+                   "".join(f"{size}\n" for size in sizes).encode("ascii"))
+    written = sum(file_sizes(target))
+    shutil.rmtree(target)
+    if run.status != 0 or written != sum(sizes):
+        raise SystemExit(f"fwrite_floor ended with status {run.status} after {written} bytes")
+    return run.wall
+
+
 def check_wchar(folder):
     """The wchar measure, against a child that writes a known byte count."""
     for size in (0, 1, 1_000_003):
@@ -199,7 +232,8 @@ def run_case(args, program, case):
         raise SystemExit(f"{case['label']}: the run ended with status {run.status}"
                          + ("" if os.path.isdir(htm_out) else ", no htm_out"))
     out_bytes, out_files = tree_size(htm_out)
-    dd = dd_seconds(args.work, out_bytes, case["folder"] + "_dd.bin")
+    dd = dd_median(args.work, out_bytes, case["folder"] + "_dd.bin")
+    floor = fwrite_seconds(args.fwrite_floor, args.work, file_sizes(htm_out))
     cp = (cp_seconds(htm_out, os.path.join(args.work, case["folder"] + "_cp"))
           if case["cp"] else None)
     calls = (system_calls_per_text(program, work, txt_in, in_files)
@@ -213,13 +247,17 @@ def run_case(args, program, case):
         print(f"   {a + ' -> ' + b:34s} {t_b - t_a:6.2f} s")
     rows = [
         ("wall / user / sys", f"{run.wall:.2f} / {run.user:.2f} / {run.sys:.2f} s"),
+        ("CPU / wall", f"{(run.user + run.sys) / run.wall:.2f}"),
         ("input throughput", f"{in_bytes / MB / run.wall:.2f} MB/s"),
         ("peak RSS", peak_text(run)),
         ("written (wchar)", f"{run.wchar:,} B"),
         ("htm_out", f"{out_bytes:,} B in {out_files:,} files"),
         ("wchar / htm_out", f"{run.wchar / out_bytes:.2f}"),
-        ("dd of htm_out's bytes", f"{dd:.3f} s"),
-        ("wall / dd", f"{run.wall / dd:.1f}"),
+        ("dd of htm_out's bytes (median of 3)", f"{dd:.3f} s"),
+        ("fwrite floor of htm_out's files", f"{floor:.3f} s"),
+        ("wall / dd", f"{run.wall / dd:.2f}"),
+        ("wall / fwrite floor", f"{run.wall / floor:.2f}"),
+        ("wall per htm_out byte", f"{run.wall / out_bytes * 1e9:.2f} ns"),
     ]
     if cp is not None:
         rows += [("cp -r htm_out", f"{cp:.3f} s"), ("wall / cp", f"{run.wall / cp:.1f}")]
@@ -231,16 +269,19 @@ def run_case(args, program, case):
 
     summary = (f"{case['label']}: in {in_bytes / MB:.2f} MB/{in_files} texts | "
                f"wall {run.wall:.2f} s user {run.user:.2f} s sys {run.sys:.2f} s | "
+               f"CPU/wall {(run.user + run.sys) / run.wall:.2f} | "
                f"RSS {peak_text(run).split(' (')[0]} | wchar {run.wchar / MB:.1f} MB | "
                f"htm_out {out_bytes / MB:.1f} MB/{out_files} files | dd {dd:.3f} s | "
-               f"wall/dd {run.wall / dd:.1f} | wchar/htm_out {run.wchar / out_bytes:.2f}")
+               f"fwrite {floor:.3f} s | wall/dd {run.wall / dd:.2f} | "
+               f"wall/fwrite {run.wall / floor:.2f} | wchar/htm_out {run.wchar / out_bytes:.2f} | "
+               f"load {load:.2f}")
     if cp is not None:
         summary += f" | cp {cp:.3f} s | wall/cp {run.wall / cp:.1f}"
     if calls is not None:
         summary += f" | calls/text {calls[0]:.1f} (cp -r {calls[1]:.1f}/file)"
     if not args.keep:
         shutil.rmtree(work)
-    return summary, run.wall, run.user + run.sys
+    return summary, run.wall, run.user + run.sys, run.wall / out_bytes
 
 
 def numbers(text, kind):
@@ -251,8 +292,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("program", help="path of the built program")
-    parser.add_argument("--cases", default="sized,vocabulary,small",
-                        help="cases to run, of sized, vocabulary, small (default all)")
+    parser.add_argument("--cases", default="sized,vocabulary,small,long-line",
+                        help="cases to run, of sized, vocabulary, small, long-line (default all)")
     parser.add_argument("--sizes", default="10,40", help="sized corpora in MB (default 10,40)")
     parser.add_argument("--vocabulary", type=int, default=200_000,
                         help="distinct words of the vocabulary case (default 200000)")
@@ -260,6 +301,11 @@ def main():
                         help="about this many MB of text in the vocabulary case (default 1.8)")
     parser.add_argument("--small-texts", default="8000",
                         help="numbers of one-line texts (default 8000; e.g. 2000 or 2000,8000)")
+    parser.add_argument("--long-mb", type=float, default=20,
+                        help="MB of the long-line text (default 20)")
+    parser.add_argument("--fwrite-floor",
+                        help="the fwrite_floor program (default: bench/fwrite_floor beside "
+                             "the program's build)")
     parser.add_argument("--work", default="/tmp/docbase_whole_run",
                         help="folder for the working folders (default /tmp/docbase_whole_run)")
     parser.add_argument("--keep", action="store_true", help="keep the working folders")
@@ -267,8 +313,14 @@ def main():
     program = os.path.abspath(args.program)
     if not os.access(program, os.X_OK):
         raise SystemExit(f"{program} is not an executable program")
+    if args.fwrite_floor is None:
+        args.fwrite_floor = os.path.join(os.path.dirname(program), "bench", "fwrite_floor")
+    args.fwrite_floor = os.path.abspath(args.fwrite_floor)
+    if not os.access(args.fwrite_floor, os.X_OK):
+        raise SystemExit(f"{args.fwrite_floor} is not an executable program "
+                         "(cmake --build --preset bench --target fwrite_floor)")
     chosen = numbers(args.cases, str)
-    unknown = set(chosen) - {"sized", "vocabulary", "small"}
+    unknown = set(chosen) - {"sized", "vocabulary", "small", "long-line"}
     if unknown:
         raise SystemExit(f"unknown cases: {', '.join(sorted(unknown))}")
 
@@ -290,6 +342,13 @@ def main():
             cases.append({"label": f"small texts {count}", "folder": f"small_{count}",
                           "cp": True, "corpus": ("--small-texts", count)})
 
+    if "long-line" in chosen:
+        for per_line, label in ((0, "one line"), (12, "lines of 12")):
+            cases.append({"label": f"long text {args.long_mb:g} MB, {label}",
+                          "folder": f"long_{per_line}", "cp": False, "long": per_line,
+                          "corpus": ("--long-text", "--megabytes", args.long_mb,
+                                     "--words-per-line", per_line)})
+
     created = not os.path.exists(args.work)
     os.makedirs(args.work, exist_ok=True)
     check_wchar(args.work)
@@ -297,11 +356,14 @@ def main():
           f"work {args.work}")
     summaries = []
     sized = []
+    per_byte = {}
     for case in cases:
-        summary, wall, cpu = run_case(args, program, case)
+        summary, wall, cpu, wall_per_byte = run_case(args, program, case)
         summaries.append(summary)
         if "size" in case:
             sized.append((case["size"], wall, cpu))
+        if "long" in case:
+            per_byte[case["long"]] = wall_per_byte
         sys.stdout.flush()
     print("== summary")
     for line in summaries:
@@ -311,6 +373,9 @@ def main():
         (small, wall_small, cpu_small), (large, wall_large, cpu_large) = sized[-2], sized[-1]
         print(f"sized {large:g} MB / {small:g} MB: wall {wall_large / wall_small:.2f}, "
               f"user+sys {cpu_large / cpu_small:.2f} (size ratio {large / small:.2f})")
+    if len(per_byte) == 2:
+        print(f"long text: wall per htm_out byte, one line / lines of 12: "
+              f"{per_byte[0] / per_byte[12]:.2f}")
     if created and not args.keep:
         os.rmdir(args.work)
 

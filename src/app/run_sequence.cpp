@@ -1,5 +1,7 @@
 #include "app/run_sequence.h"
 
+#include <chrono>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,7 @@
 #include "index/word_index_pages.h"
 #include "pages/next_word_pages.h"
 #include "pages/page_groups.h"
+#include "platform/background_task.h"
 #include "platform/run_end.h"
 #include "prep/input_naming.h"
 #include "prep/page_conversion.h"
@@ -28,6 +31,10 @@ namespace {
 
 bool more_than_two_index_records(const RunState& run) {
   return run.index_records > 2;
+}
+
+long long pages_of(const RunState& run) {
+  return run.page_count;
 }
 
 void convert_and_stage(RunState& run) {
@@ -51,12 +58,17 @@ constexpr RunStep kSteps[] = {
     {"advertising page", write_advertising_page},
     // The first progress line stands after an empty line.
     {"page list", list_pages, {{{"\nprocessed 1%"}}}},
-    {"word extraction", extract_words, {{{"processed 10%"}}}},
+    {"word extraction", [](RunState& run) { extract_words(run); }, {{{"processed 10%"}}}},
     {"word ids", number_key_words, {{{"processed 20%"}}}},
     {"next word pages", [](RunState& run) { sort_next_word_pages(run); }, {{{"processed 30%"}}}},
     {"page groups", form_page_groups, {{{"processed 40%"}}}},
     {"word index pages", [](RunState& run) { write_word_index_pages(run); }, {{{"processed 50%"}}}},
-    {"group pass", write_groups, {{{"processed 60%"}}}},
+    // The group pass reads nothing the word index pages write: the two run side by side.
+    {"group pass",
+     nullptr,
+     {{{"processed 60%"}}},
+     [](RunState& run, ItemsDone& pages) { write_groups(run, pages); },
+     pages_of},
     {"all-words sort",
      [](RunState& run) { sort_all_words(run); },
      {{{"processed 70%"}, {"processed 80%", more_than_two_index_records}}}},
@@ -93,6 +105,29 @@ const RunStep* step_named(std::span<const RunStep> steps, std::string_view name)
   throw std::invalid_argument("no step named " + std::string(name));
 }
 
+// A step running on threads of its own. Dropped unjoined (the step before it
+// failed), it is waited for and what it threw is dropped.
+class BesideStep {
+ public:
+  BesideStep(RunState& run, const RunStep& step)
+      : step_(step), task_([&run, &step, this] { step.run_beside(run, items_); }) {}
+  const RunStep& step() const { return step_; }
+
+  // Waits for its end, showing its items done, and throws what it threw.
+  void finish(RunState& run) {
+    constexpr std::chrono::milliseconds kShowEvery{100};
+    long long total = step_.items != nullptr ? step_.items(run) : 0;
+    while (!task_.wait_for(kShowEvery))
+      run.console.show_progress(step_.name, items_.load(), total);
+    task_.join();
+  }
+
+ private:
+  const RunStep& step_;
+  ItemsDone items_{0};
+  BackgroundTask task_;
+};
+
 }  // namespace
 
 void run_sequence(RunState& run, std::string_view last, std::string_view first) {
@@ -100,12 +135,22 @@ void run_sequence(RunState& run, std::string_view last, std::string_view first) 
   const RunStep* end = step_named(steps, last);
   if (!last.empty()) ++end;
   const RunStep* begin = first.empty() ? steps.data() : step_named(steps, first);
+  std::unique_ptr<BesideStep> beside;
   for (const RunStep* step = begin; step < end; ++step) {
     // At a terminal the step shows what it does while it runs; its first
     // print takes the line away again.
     run.console.show_progress(step->name);
     try {
-      step->run(run);
+      const RunStep* next = step + 1;
+      if (!beside && next < end && next->run_beside != nullptr && run.threads >= 2)
+        beside = std::make_unique<BesideStep>(run, *next);
+      if (step->run_beside != nullptr) {
+        if (!beside) beside = std::make_unique<BesideStep>(run, *step);
+        beside->finish(run);
+        beside.reset();
+      } else {
+        step->run(run);
+      }
     } catch (const std::bad_alloc&) {
       throw RunEnd(kExitOutOfMemory, "The run ran out of memory in its step \"" +
                                          std::string(step->name) +

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <span>
 #include <string_view>
 
@@ -14,11 +15,22 @@ struct Milestone {
   bool (*reached)(const RunState& run) = nullptr;
 };
 
+// Items done of a step that runs on threads of its own: counted there, shown
+// on the progress line by the main thread, the only one that prints.
+using ItemsDone = std::atomic<long long>;
+
 // One step of the run: what it does and the lines printed when it is done.
+// A step may instead run on threads of its own (run_beside): it prints
+// nothing, reads nothing the step before it writes, and, with more than one
+// thread, starts together with the step before it. Its milestones stand
+// after that step's, as if it had run after it.
 struct RunStep {
   std::string_view name;
   void (*run)(RunState& run);
   std::array<Milestone, 2> done{};
+  void (*run_beside)(RunState& run, ItemsDone& items) = nullptr;
+  // The number of items run_beside counts, for the progress line.
+  long long (*items)(const RunState& run) = nullptr;
 };
 
 // The steps of a run in their fixed order, none skipped or repeated.

@@ -14,12 +14,28 @@ void append_padded(std::string& out, std::uint64_t value, std::size_t width, cha
   out.append(digits, length);
 }
 
+namespace {
+
+// The field of value in buf (at least width + 20 bytes), without a string.
+std::string_view padded_field(char* buf, std::uint64_t value, std::size_t width, char fill) {
+  char digits[24];
+  auto length =
+      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  std::size_t padding = length < width ? width - length : 0;
+  std::fill_n(buf, padding, fill);
+  std::copy_n(digits, length, buf + padding);
+  return {buf, padding + length};
+}
+
+}  // namespace
+
 bool padded_text_less(std::uint64_t a, std::uint64_t b, std::size_t width, char fill) {
-  std::string first;
-  std::string second;
-  append_padded(first, a, width, fill);
-  append_padded(second, b, width, fill);
-  return first < second;
+  // Fields are short: a width beyond this is never asked for.
+  constexpr std::size_t kWidest = 32;
+  char first[kWidest + 24];
+  char second[kWidest + 24];
+  std::size_t field = std::min(width, kWidest);
+  return padded_field(first, a, field, fill) < padded_field(second, b, field, fill);
 }
 
 bool quoted_less(std::string_view a, std::string_view b) {

@@ -6,6 +6,7 @@
 #include "core/written_pages.h"
 #include "platform/console.h"
 #include "platform/echo.h"
+#include "platform/processors.h"
 #include "platform/working_folder.h"
 
 namespace docbase {
@@ -43,6 +44,9 @@ struct RunState {
 
   // Whether the developer-folder test has left key.select.txt behind yet.
   bool key_file_written = false;
+
+  // Threads a step may keep busy at once; the output is the same for any number.
+  unsigned threads = usable_processors();
 
   // Every page of the document base as it was written, for the check of
   // htm_out before the run says it is done.

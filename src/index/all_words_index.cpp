@@ -22,10 +22,13 @@ struct GroupWord {
   std::uint64_t count;
 };
 
-bool by_word_id_and_group(const GroupWord& a, const GroupWord& b) {
-  if (a.word_id != b.word_id) return word_id_less(a.word_id, b.word_id);
-  return padded_less(a.group, b.group, kGroupWidth, ' ');
-}
+// A type of its own, so that the sort's comparisons are inlined.
+struct ByWordIdAndGroup {
+  bool operator()(const GroupWord& a, const GroupWord& b) const {
+    if (a.word_id != b.word_id) return word_id_less(a.word_id, b.word_id);
+    return padded_less(a.group, b.group, kGroupWidth, ' ');
+  }
+};
 
 // Lines of a group's word list that hold a word id without being that
 // word's own lines: a word that holds the id, or a longer word id that
@@ -132,9 +135,9 @@ void write_words(LineWriter& page, RunState& run) {
 }  // namespace
 
 void sort_all_words(RunState& run, const MergeLimits& limits) {
-  RecordSorter<GroupWord> sorter(run,
-                                 {std::string(kGroupWordsFile), std::string(kGroupWordsSortedFile)},
-                                 by_word_id_and_group, limits);
+  RecordSorter<GroupWord, ByWordIdAndGroup> sorter(
+      run, {std::string(kGroupWordsFile), std::string(kGroupWordsSortedFile)}, ByWordIdAndGroup{},
+      limits);
   {
     BinaryReader in(run.own_file(kGroupWordsFile));
     GroupWordRecord word;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/run_state.h"
+#include "core/word_id_texts.h"
 #include "platform/random.h"
 #include "platform/record_file.h"
 
@@ -14,7 +15,7 @@ struct SearchOccurrence {
   std::string_view page;
   std::uint64_t line = 0;
   std::string_view word;
-  std::uint64_t word_id = 0;
+  WordId word_id;
   std::uint64_t occurrence = 0;
 };
 
@@ -34,12 +35,14 @@ class SearchPage {
  private:
   void add_to_line(const SearchOccurrence& occurrence);
   void begin_line(const SearchOccurrence& occurrence);
-  void write_search_links(const std::string& phrase);
-  std::string search_phrase();
+  void write_search_links(std::string_view phrase);
+  void write_search_link(std::string_view phrase, std::string_view site, std::string_view label);
+  std::string_view search_phrase();
+  void note_markup(std::string_view word);
   void write_pending_line();
   void add_phrase_word(const SearchOccurrence& occurrence);
-  void append_anchor(std::string& out, const SearchOccurrence& occurrence) const;
-  void append_index_link(std::string& out, std::uint64_t word_id) const;
+  void append_anchor(std::string& out, std::string_view id, std::uint64_t occurrence) const;
+  void append_index_link(std::string& out, std::string_view id) const;
 
   RunState& run_;
   RandomSource& random_;
@@ -49,11 +52,12 @@ class SearchPage {
   std::string pending_line_;
   std::uint64_t line_mark_ = 0;
   bool had_line_change_ = false;
-  std::uint64_t link_word_id_ = 0;
+  std::string link_word_id_;
   std::string phrase_words_;
   long long word_count_ = 0;
   std::size_t length_mark_ = 0;
-  std::string line_;
+  bool pending_may_end_page_ = false;  // a word of the pending line holds a "<"
+  std::string random_phrase_;
 };
 
 }  // namespace docbase

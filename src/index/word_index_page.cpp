@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/field_order.h"
+#include "core/addresses.h"
 #include "core/promotional_block.h"
 #include "index/contents_page.h"
 #include "index/page_pieces.h"
@@ -51,39 +51,52 @@ void WordIndexPage::close() {
 }
 
 void WordIndexPage::write_entry_line(const IndexEntry& entry, std::string_view end) {
-  line_ = "<a href=\"";
-  line_.append(entry.page).append("#");
-  append_word_id(line_, entry.word_id);
-  line_.append("\" id=\"");
-  append_word_id(line_, entry.word_id);
-  line_.append("\">").append(entry.word).append("</a>&nbsp;&nbsp;&nbsp; (");
-  line_.append(entry.page).append(", ").append(std::to_string(entry.count)).append(")");
-  line_.append(end);
-  page_.write_line(line_);
+  std::string_view id = entry.word_id.text();
+  page_.write("<a href=\"");
+  page_.write(entry.page);
+  page_.write("#");
+  page_.write(id);
+  page_.write("\" id=\"");
+  page_.write(id);
+  page_.write("\">");
+  page_.write(entry.word);
+  page_.write("</a>&nbsp;&nbsp;&nbsp; (");
+  page_.write(entry.page);
+  page_.write(", ");
+  page_.number(entry.count);
+  page_.write(")");
+  page_.write_line(end);
 }
 
 void WordIndexPage::write_entry(const IndexEntry& entry) {
+  std::string_view id = entry.word_id.text();
   page_.write_line("<br>");
   write_entry_line(entry, "");
-  line_ = "&nbsp;&nbsp;<a href=\"s_";
-  line_.append(group_).append(".htm#");
-  append_word_id(line_, entry.word_id);
-  line_.append("_").append(std::to_string(entry.occurrence)).append("\">s_");
-  line_.append(group_).append("</a>");
-  page_.write_line(line_);
-  line_ = "&nbsp;&nbsp;<a href=\"index.htm#";
-  append_word_id(line_, entry.word_id);
-  line_.append("\"> index</a>");
-  page_.write_line(line_);
-  line_ = "&nbsp;&nbsp;<a href=\"files_list.htm#";
-  line_.append(entry.page).append("\"> Content </a>");
-  page_.write_line(line_);
+  page_.write("&nbsp;&nbsp;<a href=\"s_");
+  page_.write(group_);
+  page_.write(".htm#");
+  page_.write(id);
+  page_.write("_");
+  page_.number(entry.occurrence);
+  page_.write("\">s_");
+  page_.write(group_);
+  page_.write_line("</a>");
+  page_.write("&nbsp;&nbsp;<a href=\"index.htm#");
+  page_.write(id);
+  page_.write_line("\"> index</a>");
+  page_.write("&nbsp;&nbsp;<a href=\"files_list.htm#");
+  page_.write(entry.page);
+  page_.write_line("\"> Content </a>");
   const std::string& site = run_.target_site;
   if (!site.empty()) {
-    line_ = "&nbsp;&nbsp; <a href=\"";
-    line_.append(search_address(entry.word)).append(" site:").append(site).append("\"> ");
-    line_.append(site).append("</a>");
-    page_.write_line(line_);
+    page_.write("&nbsp;&nbsp; <a href=\"");
+    page_.write(kSearchPrefix);
+    page_.write(entry.word);
+    page_.write(" site:");
+    page_.write(site);
+    page_.write("\"> ");
+    page_.write(site);
+    page_.write_line("</a>");
   }
   // The counter runs over every word index page of the run, not per page.
   if (++entry_counter_ > kEntriesPerPromotion) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/run_state.h"
+#include "core/word_id_texts.h"
 #include "platform/record_file.h"
 
 namespace docbase {
@@ -13,7 +14,7 @@ namespace docbase {
 // number of its occurrences there and the spelling and occurrence number of
 // the first of them.
 struct IndexEntry {
-  std::uint64_t word_id = 0;
+  WordId word_id;
   std::string page;
   std::string word;
   std::uint64_t count = 0;
@@ -45,7 +46,6 @@ class WordIndexPage {
   LineWriter page_;
   IndexEntry pending_;
   bool has_pending_ = false;
-  std::string line_;
 };
 
 }  // namespace docbase

@@ -5,35 +5,24 @@
 #include <vector>
 
 #include "core/field_order.h"
+#include "core/word_id_texts.h"
 #include "core/work_files.h"
 #include "index/contents_page.h"
+#include "index/pairs_in_index_order.h"
 #include "index/word_index_page.h"
 #include "platform/binary_file.h"
 
 namespace docbase {
 namespace {
 
-// A (page, key) pair as the word index pages take it.
-struct IndexPair {
-  std::uint64_t group;
-  std::uint64_t word_id;
-  std::uint64_t page;
-  std::uint64_t count;
-  std::uint64_t occurrence;
-  std::uint64_t key;
-};
-
-bool in_index_order(const IndexPair& a, const IndexPair& b) {
-  if (a.group != b.group) return a.group < b.group;
-  if (a.word_id != b.word_id) return word_id_less(a.word_id, b.word_id);
-  return a.page < b.page;
-}
-
 // The pages of the groups, one after another, and each group's words.
 class GroupPages {
  public:
-  GroupPages(RunState& run, std::vector<std::string> contents)
-      : run_(run), contents_(std::move(contents)), words_(run.own_file(kGroupWordsFile)) {
+  GroupPages(RunState& run, const WordIdTexts& ids, std::vector<std::string> contents)
+      : run_(run),
+        ids_(ids),
+        contents_(std::move(contents)),
+        words_(run.own_file(kGroupWordsFile)) {
     for (long long page = 0; page <= run.page_count; ++page)
       page_names_.push_back(numbered_page_name(run.page_count, static_cast<std::uint64_t>(page)));
     open(1);
@@ -42,8 +31,8 @@ class GroupPages {
   void take(const IndexPair& pair, std::string_view word) {
     while (static_cast<long long>(pair.group) > group_)
       open(group_ + 1);
-    page_->add(
-        {pair.word_id, page_names_[pair.page], std::string(word), pair.count, pair.occurrence});
+    page_->add({ids_.id(pair.key), page_names_[pair.page], std::string(word), pair.count,
+                pair.occurrence});
     if (has_word_ && word_.word_id == pair.word_id) {
       word_.count += pair.count;
       return;
@@ -83,6 +72,7 @@ class GroupPages {
   }
 
   RunState& run_;
+  const WordIdTexts& ids_;
   std::vector<std::string> contents_;
   std::vector<std::string> page_names_;  // by page number
   BinaryWriter words_;
@@ -95,24 +85,14 @@ class GroupPages {
 
 }  // namespace
 
-void write_word_index_pages(RunState& run, const MergeLimits& limits) {
+void write_word_index_pages(RunState& run, std::size_t memory) {
   KeyList keys(run.own_file(kKeysFile));
-  std::vector<std::uint64_t> ids = load_word_ids(run.own_file(kWordIdsFile));
+  WordIdTexts ids(load_word_ids(run.own_file(kWordIdsFile)));
   std::vector<std::uint64_t> groups = load_page_groups(run.own_file(kGroupsFile), run.page_count);
-  RecordSorter<IndexPair> sorter(run, {std::string(kPairsFile), "i_*.htm"}, in_index_order, limits);
-  {
-    BinaryReader in(run.own_file(kPairsFile));
-    PairRecord pair;
-    while (read_record(in, pair)) {
-      std::string_view word =
-          pair.first_spelling.empty() ? keys.key(pair.key) : std::string_view(pair.first_spelling);
-      sorter.add({groups[pair.page], ids[pair.key], pair.page, pair.count, pair.first_occurrence,
-                  pair.key},
-                 word);
-    }
-  }
-  GroupPages pages(run, grouped_page_names(run));
-  sorter.finish([&pages](const IndexPair& pair, std::string_view word) { pages.take(pair, word); });
+  GroupPages pages(run, ids, grouped_page_names(run));
+  for_each_pair_in_index_order(
+      run, ids, keys, groups, memory,
+      [&pages](const IndexPair& pair, std::string_view word) { pages.take(pair, word); });
   pages.finish();
 }
 

@@ -69,31 +69,48 @@ void AnnotatedPageWriter::start_page(std::string_view page, const std::filesyste
 
 void AnnotatedPageWriter::take_line(std::string_view line,
                                     std::span<const PageOccurrence> occurrences) {
+  start_line(line);
+  take_words(occurrences);
+  end_line();
+}
+
+void AnnotatedPageWriter::start_line(std::string_view line) {
   ++lines_read_;
-  LineWriter& out = *out_;
+  line_ = line;
+  word_end_.reset();
+  line_written_ = false;
   if (lines_read_ > last_word_line_) {
     if (ends_body(line)) write_bottom(group_ends_);
-    out.write_line(line);
+    out_->write_line(line);
+    line_written_ = true;
     return;
   }
   if (!body_found_ && starts_body(line)) {
     body_found_ = true;
     write_top();
   }
-  if (occurrences.empty()) {
-    out.write_line(line);
-    return;
-  }
-  std::optional<std::uint64_t> word_end;
+}
+
+void AnnotatedPageWriter::take_words(std::span<const PageOccurrence> occurrences) {
+  if (line_written_) return;
+  LineWriter& out = *out_;
   for (const PageOccurrence& occurrence : occurrences) {
-    out.write_line(columns(line, word_end.value_or(1), occurrence.position));
+    out.write_line(columns(line_, word_end_.value_or(1), occurrence.position));
     write_occurrence(out, occurrence, group_, run_.find_word);
     // A word that begins inside the one before it must not move the end back,
     // or the bytes between would be written twice.
     std::uint64_t end = occurrence.position + occurrence.word.size();
-    word_end = word_end ? std::max(*word_end, end) : end;
+    word_end_ = word_end_ ? std::max(*word_end_, end) : end;
   }
-  out.write_line(columns(line, *word_end, line.size() + 1));
+}
+
+void AnnotatedPageWriter::end_line() {
+  if (line_written_) return;
+  if (!word_end_) {
+    out_->write_line(line_);
+    return;
+  }
+  out_->write_line(columns(line_, *word_end_, line_.size() + 1));
 }
 
 void AnnotatedPageWriter::finish_page() {

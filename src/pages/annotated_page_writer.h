@@ -38,6 +38,12 @@ class AnnotatedPageWriter {
                   std::uint64_t last_word_line, bool last_of_group);
   // The next line of the page, with its occurrences in document order.
   void take_line(std::string_view line, std::span<const PageOccurrence> occurrences);
+  // The same in parts, so that a line of many words needs no list of them
+  // all: the line (which must stay in place until end_line), its
+  // occurrences a part at a time, in document order, then its end.
+  void start_line(std::string_view line);
+  void take_words(std::span<const PageOccurrence> occurrences);
+  void end_line();
   void finish_page();
 
  private:
@@ -53,6 +59,9 @@ class AnnotatedPageWriter {
   std::string page_;
   std::optional<LineWriter> out_;
   std::uint64_t lines_read_ = 0;
+  std::string_view line_;  // the line in progress
+  std::optional<std::uint64_t> word_end_;
+  bool line_written_ = false;  // whole, as no word of it is written
   std::uint64_t last_word_line_ = 0;
   bool body_found_ = false;
   bool group_ends_ = false;

@@ -1,28 +1,22 @@
 #include "pages/word_span.h"
 
-#include <charconv>
 #include <string>
 
-#include "core/field_order.h"
+#include "platform/byte_pieces.h"
 
 namespace docbase {
 namespace {
 
-// Writes a number without building a string for it.
-void write_number(LineWriter& out, std::uint64_t value) {
-  char digits[24];
-  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-}
-
 // "[ID]_[N]": the anchor of occurrence N of a word.
-void write_anchor(LineWriter& out, std::string_view id, std::uint64_t number) {
+template <typename Out>
+void write_anchor(Out& out, std::string_view id, std::uint64_t number) {
   out.write(id);
   out.write("_");
-  write_number(out, number);
+  out.number(number);
 }
 
-void write_word_span(LineWriter& out, const PageOccurrence& occurrence, std::string_view id) {
+template <typename Out>
+void write_word_span(Out& out, const PageOccurrence& occurrence, std::string_view id) {
   out.write("<span id=\"");
   out.write(id);
   out.write("\" type = \"text/javascript\"ondblclick = \"window.open('");
@@ -34,14 +28,15 @@ void write_word_span(LineWriter& out, const PageOccurrence& occurrence, std::str
   out.write_line("</span>");
 }
 
-void write_link_group(LineWriter& out, const PageOccurrence& occurrence, std::string_view id,
+template <typename Out>
+void write_link_group(Out& out, const PageOccurrence& occurrence, std::string_view id,
                       const GroupLinks& group) {
   std::uint64_t number = occurrence.occurrence;
   out.write("<span hidden id=\"");
   out.write(id);
   out.write_line("\">");
   out.write("(");
-  write_number(out, number);
+  out.number(number);
   out.write(")(<a href=\"#");
   if (number < occurrence.last_on_page) {
     write_anchor(out, id, number + 1);
@@ -71,6 +66,23 @@ void write_link_group(LineWriter& out, const PageOccurrence& occurrence, std::st
   out.write_line("\"></span>");
 }
 
+template <typename Out>
+void write_occurrence_to(Out& out, const PageOccurrence& occurrence, const GroupLinks& group,
+                         bool find_word) {
+  std::string_view id = occurrence.word_id.text();
+  write_word_span(out, occurrence, id);
+  if (has_link_group(find_word, occurrence.word)) write_link_group(out, occurrence, id, group);
+}
+
+// The most bytes write_occurrence_to writes for the occurrence: its fixed
+// text, and its values as often as they come.
+constexpr std::size_t kFixedBytes = 512;
+std::size_t most_bytes(const PageOccurrence& occurrence, const GroupLinks& group) {
+  return kFixedBytes + 8 * occurrence.word_id.text().size() + occurrence.page.size() +
+         occurrence.word.size() + occurrence.next_word_page.size() + group.index_page.size() +
+         group.search_page.size() + 4 * BytePieces::kLongestNumber;
+}
+
 }  // namespace
 
 GroupLinks::GroupLinks(long long group)
@@ -83,10 +95,14 @@ bool has_link_group(bool find_word, std::string_view word) {
 
 void write_occurrence(LineWriter& out, const PageOccurrence& occurrence, const GroupLinks& group,
                       bool find_word) {
-  std::string id;
-  append_word_id(id, occurrence.word_id);
-  write_word_span(out, occurrence, id);
-  if (has_link_group(find_word, occurrence.word)) write_link_group(out, occurrence, id, group);
+  // The common case: straight into the writer's buffer, with one check of room.
+  if (char* room = out.room_for(most_bytes(occurrence, group))) {
+    BytePieces pieces(room);
+    write_occurrence_to(pieces, occurrence, group, find_word);
+    out.advance(pieces.size());
+    return;
+  }
+  write_occurrence_to(out, occurrence, group, find_word);
 }
 
 }  // namespace docbase

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/word_id_texts.h"
 #include "platform/record_file.h"
 
 namespace docbase {
@@ -12,7 +13,7 @@ struct PageOccurrence {
   std::size_t position = 0;  // 1-based, in its line
   std::string_view word;
   std::string_view page;  // the page it stands on
-  std::uint64_t word_id = 0;
+  WordId word_id;
   std::uint64_t occurrence = 0;
   // The highest occurrence number of its word on its page.
   std::uint64_t last_on_page = 0;

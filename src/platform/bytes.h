@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ namespace docbase {
 
 inline char to_lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+
+// The bytes of text with their ASCII letters lowered, into out (text.size() bytes).
+inline void lower_into(std::string_view text, char* out) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    out[i] = to_lower(text[i]);
 }
 
 inline std::string to_lower(std::string_view text) {
@@ -35,6 +42,41 @@ inline std::string_view trim_blanks(std::string_view text) {
 
 inline bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
+}
+
+// The first position at or after from where text holds part (in lower case)
+// once the ASCII letters of text are lowered, npos when there is none; no
+// lowered copy of text is made. Candidates are found with memchr.
+inline std::size_t find_lowered(std::string_view text, std::string_view part,
+                                std::size_t from = 0) {
+  if (part.empty()) return from <= text.size() ? from : std::string_view::npos;
+  if (text.size() < part.size()) return std::string_view::npos;
+  const char* data = text.data();
+  const std::size_t last = text.size() - part.size();  // the last possible start
+  const char lower = part[0];
+  const char upper = (lower >= 'a' && lower <= 'z') ? static_cast<char>(lower - 32) : lower;
+  auto next = [&](char c, std::size_t at) {
+    if (at > last) return std::string_view::npos;
+    const void* found = std::memchr(data + at, c, last - at + 1);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data)
+                 : std::string_view::npos;
+  };
+  std::size_t at_lower = next(lower, from);
+  std::size_t at_upper = upper == lower ? std::string_view::npos : next(upper, from);
+  while (at_lower != std::string_view::npos || at_upper != std::string_view::npos) {
+    std::size_t at = at_lower < at_upper ? at_lower : at_upper;
+    std::size_t i = 1;
+    while (i < part.size() && to_lower(data[at + i]) == part[i])
+      ++i;
+    if (i == part.size()) return at;
+    if (at == at_lower) at_lower = next(lower, at + 1);
+    if (at == at_upper) at_upper = next(upper, at + 1);
+  }
+  return std::string_view::npos;
+}
+
+inline bool contains_lowered(std::string_view text, std::string_view part) {
+  return find_lowered(text, part) != std::string_view::npos;
 }
 
 // The decimal digits of value, right-aligned in width characters of fill;

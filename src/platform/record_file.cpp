@@ -15,10 +15,6 @@ namespace {
 // pages are opened by the thousand.
 constexpr std::size_t kReadBuffer = std::size_t{64} << 10;
 
-bool is_line_break(int c) {
-  return c == '\r' || c == '\n';
-}
-
 }  // namespace
 
 ByteSource::ByteSource(const std::filesystem::path& path)
@@ -45,6 +41,24 @@ bool ByteSource::refill() {
   return true;
 }
 
+void ByteSource::take_until_line_break(std::string& out) {
+  while (!at_end()) {
+    const char* start = buffer_.get() + position_;
+    std::size_t left = filled_ - position_;
+    const void* line_feed = std::memchr(start, '\n', left);
+    std::size_t length =
+        line_feed == nullptr
+            ? left
+            : static_cast<std::size_t>(static_cast<const char*>(line_feed) - start);
+    const void* carriage_return = std::memchr(start, '\r', length);
+    if (carriage_return != nullptr)
+      length = static_cast<std::size_t>(static_cast<const char*>(carriage_return) - start);
+    out.append(start, length);
+    position_ += length;
+    if (position_ < filled_) return;
+  }
+}
+
 void ByteSource::rewind() {
   if (fd_ < 0) return;
   if (::lseek(fd_, 0, SEEK_SET) != 0) file_failure("read", name_, errno);
@@ -60,7 +74,7 @@ std::string LineReader::read_line() {
 bool LineReader::read_line(std::string& line) {
   line.clear();
   if (source_.at_end()) return false;
-  source_.take_until(line, is_line_break);
+  source_.take_until_line_break(line);
   if (source_.get() == '\r' && source_.peek() == '\n') source_.get();
   return true;
 }
@@ -104,6 +118,12 @@ void LineWriter::write_through(std::string_view text) {
   }
   write_fully(fd_, text, name_);
   flushed_ += text.size();
+}
+
+char* LineWriter::make_room(std::size_t size) {
+  if (fd_ < 0 || size >= kCapacity) return nullptr;
+  flush_buffer();
+  return buffer_.get();
 }
 
 void LineWriter::flush_buffer() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,8 @@ class ByteSource {
   // Appends bytes up to (not including) the first byte for which stop is true.
   template <typename Stop>
   void take_until(std::string& out, Stop stop);
+  // Appends bytes up to (not including) the next CR or LF, found with memchr.
+  void take_until_line_break(std::string& out);
   void rewind();
   void close();
 
@@ -102,9 +105,24 @@ class LineWriter {
   }
   // Bytes written so far, the buffered ones included.
   std::uint64_t size() const { return flushed_ + used_; }
+  void number(std::uint64_t value) {
+    char digits[24];
+    write(std::string_view(
+        digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr -
+                                         digits)));
+  }
+  // Room for up to size bytes in the buffer, to be written straight into it
+  // and then counted with advance(); nullptr when the file swallows what is
+  // written or size exceeds the buffer: write piecewise then.
+  char* room_for(std::size_t size) {
+    if (size < room()) return buffer_.get() + used_;
+    return make_room(size);
+  }
+  void advance(std::size_t size) { used_ += size; }
   void close();
 
  private:
+  char* make_room(std::size_t size);
   static constexpr std::size_t kCapacity = std::size_t{1} << 16;
   std::size_t room() const { return buffer_ ? kCapacity - used_ : 0; }
   void write_through(std::string_view text);

@@ -18,13 +18,19 @@ std::atomic<FaultPlan*> planted_plan{nullptr};
 std::mutex plan_mutex;
 
 // True, with errno set, when a planted fault hits this call.
-bool planted_failure(SystemCall call, const char* path = nullptr) {
+template <typename Target>
+bool planted_failure(SystemCall call, Target target) {
   FaultPlan* plan = planted_plan.load(std::memory_order_acquire);
   if (plan == nullptr) return false;
-  int error = plan->error_for(call, path);
+  int error = plan->error_for(call, target);
   if (error == 0) return false;
   errno = error;
   return true;
+}
+
+void note_opened(int fd, const char* path) {
+  if (FaultPlan* plan = planted_plan.load(std::memory_order_acquire); plan != nullptr && fd >= 0)
+    plan->opened(fd, path);
 }
 
 }  // namespace
@@ -62,6 +68,26 @@ int FaultPlan::error_for(SystemCall call, const char* path) {
   return 0;
 }
 
+int FaultPlan::error_for(SystemCall call, int fd) {
+  std::string path;
+  {
+    std::lock_guard<std::mutex> lock(plan_mutex);
+    auto found = paths_.find(fd);
+    if (found != paths_.end()) path = found->second;
+  }
+  return error_for(call, path.empty() ? nullptr : path.c_str());
+}
+
+void FaultPlan::opened(int fd, const char* path) {
+  std::lock_guard<std::mutex> lock(plan_mutex);
+  paths_[fd] = path;
+}
+
+void FaultPlan::closed(int fd) {
+  std::lock_guard<std::mutex> lock(plan_mutex);
+  paths_.erase(fd);
+}
+
 long long FaultPlan::failed() const {
   std::lock_guard<std::mutex> lock(plan_mutex);
   return failed_;
@@ -71,23 +97,27 @@ namespace sys {
 
 int open(const char* path, int flags, mode_t mode) {
   if (planted_failure(SystemCall::kOpen, path)) return -1;
-  return ::open(path, flags, mode);
+  int fd = ::open(path, flags, mode);
+  note_opened(fd, path);
+  return fd;
 }
 
 ssize_t read(int fd, void* data, std::size_t size) {
-  if (planted_failure(SystemCall::kRead)) return -1;
+  if (planted_failure(SystemCall::kRead, fd)) return -1;
   return ::read(fd, data, size);
 }
 
 ssize_t write(int fd, const void* data, std::size_t size) {
-  if (planted_failure(SystemCall::kWrite)) return -1;
+  if (planted_failure(SystemCall::kWrite, fd)) return -1;
   return ::write(fd, data, size);
 }
 
 int close(int fd) {
-  if (planted_failure(SystemCall::kClose)) {
+  bool failed = planted_failure(SystemCall::kClose, fd);
+  int error = errno;
+  if (FaultPlan* plan = planted_plan.load(std::memory_order_acquire)) plan->closed(fd);
+  if (failed) {
     // The descriptor goes all the same, as after a real failed close.
-    int error = errno;
     ::close(fd);
     errno = error;
     return -1;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,8 @@ enum class SystemCall {
 // One failure a test plants: the nth call of its kind (counted from 1, from
 // when the plan was made) fails with error; with every set, that call and
 // every later one do. A path part narrows the count to calls on paths that
-// hold it (calls on descriptors have no path and never match one).
+// hold it; a read, write or close goes by the path its descriptor was opened
+// with while the plan was in force.
 struct PlantedFault {
   PlantedFault(SystemCall call_in, int error_in, long long nth_in = 1, bool every_in = false,
                std::string path_part_in = {})
@@ -74,12 +76,17 @@ class FaultPlan {
 
   // The error the call fails with, or 0 when it goes through.
   int error_for(SystemCall call, const char* path);
+  int error_for(SystemCall call, int fd);
+  // What a descriptor was opened on, for the calls made on it later.
+  void opened(int fd, const char* path);
+  void closed(int fd);
   // How many calls the plan made fail.
   long long failed() const;
 
  private:
   struct Planted;
   std::vector<Planted> planted_;
+  std::unordered_map<int, std::string> paths_;  // of the descriptors opened
   long long failed_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "words/line_preparation.h"
 
+#include <algorithm>
+
 #include "platform/bytes.h"
 
 namespace docbase {
@@ -7,20 +9,6 @@ namespace {
 
 constexpr std::string_view kNonBreakingBlank = "&nbsp;";
 constexpr std::string_view kLineBreak = "<br>";
-
-// Whether text holds part (lower case, beginning with "<") once its ASCII
-// letters are lowered, without a lowered copy of a line that may be very long.
-bool contains_lowered(std::string_view text, std::string_view part) {
-  for (std::size_t at = text.find(part[0]); at != std::string_view::npos;
-       at = text.find(part[0], at + 1)) {
-    if (text.size() - at < part.size()) return false;
-    std::size_t i = 1;
-    while (i < part.size() && to_lower(text[at + i]) == part[i])
-      ++i;
-    if (i == part.size()) return true;
-  }
-  return false;
-}
 
 bool is_preformatted_mark(std::string_view trimmed) {
   return contains(trimmed, "<pre>") || trimmed == "</pre>";
@@ -38,31 +26,48 @@ std::size_t leading_blanks(std::string_view text) {
   return count;
 }
 
+bool is_low(char c) {
+  return static_cast<unsigned char>(c) < 16;
+}
+
+// Appends text whole, then, only when it held a low byte, closes the gaps.
 void append_without_low_bytes(std::string& out, std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 16) out.push_back(c);
-  }
+  std::size_t start = out.size();
+  out.append(text);
+  bool any_low = false;
+  for (char c : text)
+    any_low |= is_low(c);
+  if (!any_low) return;
+  auto kept = std::remove_if(out.begin() + static_cast<long>(start), out.end(), is_low);
+  out.erase(kept, out.end());
 }
 
 }  // namespace
 
-std::optional<std::string> prepare_line(std::string_view line, TableState& table) {
+bool prepare_line(std::string_view line, TableState& table, std::string& prepared) {
+  prepared.clear();
   std::string_view text = trim_trailing_blanks(line);
   std::string_view trimmed = trim_blanks(text);
-  if (is_preformatted_mark(trimmed)) return std::nullopt;
+  if (is_preformatted_mark(trimmed)) return false;
   follow_table_marks(trimmed, table);
-  if (table.on) return std::string(text);
-
+  if (table.on) {
+    prepared.assign(text);
+    return true;
+  }
   std::size_t blanks = leading_blanks(text);
   // Marked blanks come first, so a line with leading blanks never begins
   // with "<br>" and always gets its own.
   bool begins_with_break = blanks == 0 && trimmed.substr(0, kLineBreak.size()) == kLineBreak;
-  std::string prepared;
-  prepared.reserve(text.size() + blanks * kNonBreakingBlank.size() + kLineBreak.size());
   if (!begins_with_break) prepared.append(kLineBreak);
   for (std::size_t i = 0; i < blanks; ++i)
     prepared.append(kNonBreakingBlank);
   append_without_low_bytes(prepared, text);
+  return true;
+}
+
+std::optional<std::string> prepare_line(std::string_view line, TableState& table) {
+  std::string prepared;
+  if (!prepare_line(line, table, prepared)) return std::nullopt;
   return prepared;
 }
 

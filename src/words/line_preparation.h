@@ -17,5 +17,8 @@ struct TableState {
 // removed. Lines of an open table region are kept as they are (trailing blanks
 // removed). Preformatted-block lines give nothing.
 std::optional<std::string> prepare_line(std::string_view line, TableState& table);
+// The same into prepared (its buffer kept from line to line); false when the
+// line gives nothing.
+bool prepare_line(std::string_view line, TableState& table, std::string& prepared);
 
 }  // namespace docbase

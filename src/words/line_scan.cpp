@@ -1,5 +1,7 @@
 #include "words/line_scan.h"
 
+#include <cstring>
+
 #include "platform/bytes.h"
 
 namespace docbase {
@@ -61,37 +63,42 @@ class Scan {
   std::size_t b_ = 0;
 };
 
-// 1-based position of the first "href=" in any letter case, 0 when there is none.
-std::size_t first_href(std::string_view line) {
-  constexpr std::string_view kHref = "href=";
-  for (std::size_t i = 0; i + kHref.size() <= line.size(); ++i) {
-    std::size_t k = 0;
-    while (k < kHref.size() && to_lower(line[i + k]) == kHref[k])
-      ++k;
-    if (k == kHref.size()) return i + 1;
-  }
-  return 0;
+// 1-based position of the first blank from position `from` up to, not
+// including, position `to`; 0 when there is none.
+std::size_t next_blank(std::string_view line, std::size_t from, std::size_t to) {
+  if (from >= to) return 0;
+  const void* found = std::memchr(line.data() + from - 1, ' ', to - from);
+  return found == nullptr
+             ? 0
+             : static_cast<std::size_t>(static_cast<const char*>(found) - line.data()) + 1;
 }
 
 template <typename Sink>
 void scan_line_into(std::string_view line, std::span<const TagSpan> spans, std::size_t href_at,
                     Sink sink) {
   Scan<Sink> scan(line.size(), href_at, sink);
-  std::size_t next_span = 0;
-  // Spans are disjoint and in order, so one walk replaces every lookup: the
-  // positions strictly inside a span are skipped, and only blanks outside the
-  // spans count as outside blanks.
-  for (std::size_t i = 1; i <= line.size(); ++i) {
-    if (next_span < spans.size() && spans[next_span].start == i) {
-      const TagSpan& span = spans[next_span++];
-      if (!scan.visit(i, true, span.end == i, false)) return;
-      if (span.end == i) continue;
-      i = span.end;
-      if (!scan.visit(i, false, true, false)) return;
-      continue;
+  const std::size_t length = line.size();
+  std::size_t i = 1;
+  // Only the outside blanks, the spans' ends and the line's last position
+  // change the scan: the text between them is jumped over, blank to blank,
+  // and the positions strictly inside a span are never looked at.
+  for (const TagSpan& span : spans) {
+    for (std::size_t blank = next_blank(line, i, span.start); blank != 0;
+         blank = next_blank(line, i, span.start)) {
+      if (!scan.visit(blank, false, false, true)) return;
+      i = blank + 1;
     }
-    if (!scan.visit(i, false, false, line[i - 1] == ' ')) return;
+    if (!scan.visit(span.start, true, span.end == span.start, false)) return;
+    if (span.end != span.start && !scan.visit(span.end, false, true, false)) return;
+    i = span.end + 1;
   }
+  for (std::size_t blank = next_blank(line, i, length + 1); blank != 0;
+       blank = next_blank(line, i, length + 1)) {
+    if (!scan.visit(blank, false, false, true)) return;
+    i = blank + 1;
+  }
+  // The last position holds text: the line's end cuts the last word.
+  if (i <= length) scan.visit(length, false, false, false);
 }
 
 // The bytes of a cut that make its word, before inner double quotes become
@@ -113,7 +120,22 @@ std::optional<WordBytes> word_bytes(std::string_view line, const WordCut& cut) {
   return WordBytes{position, bytes};
 }
 
+// Inner double quotes of a word become "'".
+void replace_quotes(char* text, std::size_t size) {
+  char* end = text + size;
+  for (void* quote = std::memchr(text, '"', size); quote != nullptr;
+       quote = std::memchr(text, '"', static_cast<std::size_t>(end - text))) {
+    text = static_cast<char*>(quote);
+    *text++ = '\'';
+  }
+}
+
 }  // namespace
+
+std::size_t first_href(std::string_view line) {
+  std::size_t at = find_lowered(line, "href=");
+  return at == std::string_view::npos ? 0 : at + 1;
+}
 
 void scan_line(std::string_view line, std::span<const TagSpan> spans, std::size_t href_at,
                std::vector<WordCut>& cuts) {
@@ -130,19 +152,18 @@ std::optional<LineWord> written_word(std::string_view line, const WordCut& cut) 
   return word;
 }
 
-bool extract_line_words(std::string_view line, bool& tag_carry, std::string& bytes,
-                        std::vector<WordRange>& words) {
-  words.clear();
-  bytes.clear();
-  std::vector<TagSpan> spans;
-  if (!find_tag_spans(line, tag_carry, spans)) return false;
-  scan_line_into(line, spans, first_href(line), [&](const WordCut& cut) {
+bool extract_line_words(std::string_view line, std::size_t href_at, bool& tag_carry,
+                        LineCuts& cuts) {
+  cuts.words.clear();
+  cuts.bytes.clear();
+  if (!find_tag_spans(line, tag_carry, cuts.spans)) return false;
+  scan_line_into(line, cuts.spans, href_at, [&cuts, line](const WordCut& cut) {
     std::optional<WordBytes> word = word_bytes(line, cut);
     if (!word) return;
-    std::size_t offset = bytes.size();
-    for (char c : word->text)
-      bytes.push_back(c == '"' ? '\'' : c);
-    words.push_back({word->position, offset, word->text.size()});
+    std::size_t offset = cuts.bytes.size();
+    cuts.bytes.append(word->text);
+    replace_quotes(cuts.bytes.data() + offset, word->text.size());
+    cuts.words.push_back({word->position, offset, word->text.size()});
   });
   return true;
 }

@@ -51,8 +51,20 @@ struct WordRange {
   std::size_t length = 0;
 };
 
-// The same as above, the words' bytes appended to bytes (emptied first).
-bool extract_line_words(std::string_view line, bool& tag_carry, std::string& bytes,
-                        std::vector<WordRange>& words);
+// What extract_line_words leaves of one line; its buffers are kept from line
+// to line, so that a line costs no allocation once they have grown.
+struct LineCuts {
+  std::vector<TagSpan> spans;
+  std::string bytes;  // the words' bytes, one after another
+  std::vector<WordRange> words;
+};
+
+// 1-based position of the first "href=" in any letter case, 0 when there is none.
+std::size_t first_href(std::string_view line);
+
+// The same as above into cuts, for a line whose first "href=" (first_href)
+// the caller has found.
+bool extract_line_words(std::string_view line, std::size_t href_at, bool& tag_carry,
+                        LineCuts& cuts);
 
 }  // namespace docbase

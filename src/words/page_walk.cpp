@@ -1,7 +1,7 @@
 #include "words/page_walk.h"
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
 
 #include "core/field_order.h"
 #include "platform/bytes.h"
@@ -13,52 +13,65 @@ constexpr std::string_view kMarkedBlank = "&nbsp;";
 
 }  // namespace
 
-void PageWalker::start_page() {
+void LineCutter::start_page() {
   filter_.reset();
   line_number_ = 0;
 }
 
-bool PageWalker::take_line(std::string_view source_line) {
-  std::optional<std::string> prepared = prepare_line(source_line, table_);
-  occurrences_.clear();
-  if (!prepared) return false;
-  take_prepared_line(std::move(*prepared));
+bool LineCutter::take_line(std::string_view source_line) {
+  cuts_.words.clear();
+  if (!prepare_line(source_line, table_, prepared_)) return false;
+  cut_prepared_line();
   return true;
 }
 
-void PageWalker::take_prepared_line(std::string prepared_line) {
-  occurrences_.clear();
-  prepared_ = std::move(prepared_line);
+void LineCutter::take_prepared_line(std::string_view prepared_line) {
+  prepared_.assign(prepared_line);
+  cut_prepared_line();
+}
+
+void LineCutter::cut_prepared_line() {
+  cuts_.words.clear();
+  cuts_.bytes.clear();
   ++line_number_;
-  find_occurrences();
+  lowered_.resize(prepared_.size());
+  lower_into(prepared_, lowered_.data());
+  if (filter_.passes_over(prepared_, lowered_)) return;
+  std::size_t href_at = lowered_.find("href=");
+  href_at = href_at == std::string::npos ? 0 : href_at + 1;
+  extract_line_words(prepared_, href_at, tag_carry_, cuts_);
+}
+
+void LineNumbering::take(std::string_view bytes, std::span<const WordRange> words) {
+  occurrences_.clear();
+  bytes_ = bytes;
+  find_keys(words);
   if (occurrences_.empty()) return;
   put_in_document_order();
   number_occurrences();
 }
 
-void PageWalker::find_occurrences() {
-  lowered_ = to_lower(prepared_);
-  if (filter_.passes_over(prepared_, lowered_)) return;
-  if (!extract_line_words(prepared_, tag_carry_, word_bytes_, words_)) return;
-  for (const WordRange& range : words_) {
-    std::string_view word = std::string_view(word_bytes_).substr(range.offset, range.length);
-    key_.assign(word);
-    for (char& c : key_)
-      c = to_lower(c);
+void LineNumbering::find_keys(std::span<const WordRange> words) {
+  for (const WordRange& range : words) {
+    std::string_view word = bytes_.substr(range.offset, range.length);
+    key_.resize(word.size());
+    lower_into(word, key_.data());
     // Marked blanks are layout, not words.
-    if (contains(key_, kMarkedBlank)) continue;
+    if (key_.find('&') != std::string::npos && contains(key_, kMarkedBlank)) continue;
     std::uint32_t key = mode_ == Keys::kAdd ? keys_.add(key_) : keys_.find(key_);
     if (key == KeyTable::kAbsent) continue;
     if (key >= counters_.size()) {
       counters_.resize(static_cast<std::size_t>(key) + 1, 0);
       line_marks_.resize(static_cast<std::size_t>(key) + 1, 0);
+      bucket_marks_.resize(static_cast<std::size_t>(key) + 1, 0);
+      bucket_of_.resize(static_cast<std::size_t>(key) + 1, 0);
     }
     occurrences_.push_back({range.position, range.offset, range.length, key, 0});
   }
 }
 
 // Document order: position (as its field sorts), then word.
-void PageWalker::put_in_document_order() {
+void LineNumbering::put_in_document_order() {
   auto before = [this](const LineOccurrence& a, const LineOccurrence& b) {
     if (a.position != b.position) return padded_less(a.position, b.position, kPositionWidth, ' ');
     return quoted_less(word(a), word(b));
@@ -70,7 +83,7 @@ void PageWalker::put_in_document_order() {
 
 // A key's occurrences are numbered by page, line, word and position: within
 // a line that holds a key more than once, by word before position.
-void PageWalker::number_occurrences() {
+void LineNumbering::number_occurrences() {
   ++line_serial_;
   bool repeated = false;
   for (const LineOccurrence& occurrence : occurrences_) {
@@ -82,19 +95,65 @@ void PageWalker::number_occurrences() {
       occurrence.occurrence = ++counters_[occurrence.key];
     return;
   }
-  order_.resize(occurrences_.size());
-  std::iota(order_.begin(), order_.end(), 0);
-  std::stable_sort(order_.begin(), order_.end(), [this](std::size_t x, std::size_t y) {
-    const LineOccurrence& a = occurrences_[x];
-    const LineOccurrence& b = occurrences_[y];
-    if (a.key != b.key) return a.key < b.key;
-    if (word(a) != word(b)) return quoted_less(word(a), word(b));
-    return padded_less(a.position, b.position, kPositionWidth, ' ');
-  });
+  order_by_key_and_word();
   for (std::size_t index : order_) {
     LineOccurrence& occurrence = occurrences_[index];
     occurrence.occurrence = ++counters_[occurrence.key];
   }
+}
+
+// The line's occurrences by key, then word, then position: counted into a
+// bucket per key (keys ascending), each bucket in document order, which is
+// position order; only a bucket of several spellings is sorted, by word,
+// stably. No comparison of positions, however long the line.
+void LineNumbering::order_by_key_and_word() {
+  line_keys_.clear();
+  for (const LineOccurrence& occurrence : occurrences_) {
+    if (bucket_marks_[occurrence.key] != line_serial_) {
+      bucket_marks_[occurrence.key] = line_serial_;
+      bucket_of_[occurrence.key] = 0;
+      line_keys_.push_back(occurrence.key);
+    }
+    ++bucket_of_[occurrence.key];
+  }
+  std::sort(line_keys_.begin(), line_keys_.end());
+  std::size_t start = 0;
+  for (std::uint32_t key : line_keys_)
+    start += std::exchange(bucket_of_[key], start);
+  order_.resize(occurrences_.size());
+  for (std::size_t index = 0; index < occurrences_.size(); ++index)
+    order_[bucket_of_[occurrences_[index].key]++] = index;
+  auto by_word = [this](std::size_t x, std::size_t y) {
+    return quoted_less(word(occurrences_[x]), word(occurrences_[y]));
+  };
+  auto bucket = order_.begin();
+  for (std::uint32_t key : line_keys_) {
+    auto end = order_.begin() + static_cast<long>(bucket_of_[key]);
+    bool one_spelling = std::all_of(bucket, end, [&](std::size_t index) {
+      return word(occurrences_[index]) == word(occurrences_[*bucket]);
+    });
+    if (!one_spelling) std::stable_sort(bucket, end, by_word);
+    bucket = end;
+  }
+}
+
+bool PageWalker::take_line(std::string_view source_line) {
+  if (!cutter_.take_line(source_line)) {
+    numbering_.take({}, {});
+    return false;
+  }
+  number();
+  return true;
+}
+
+void PageWalker::take_prepared_line(std::string_view prepared_line) {
+  cutter_.take_prepared_line(prepared_line);
+  number();
+}
+
+void PageWalker::number() {
+  const LineCuts& cuts = cutter_.cuts();
+  numbering_.take(cuts.bytes, cuts.words);
 }
 
 }  // namespace docbase

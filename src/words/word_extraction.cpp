@@ -1,12 +1,15 @@
 #include "words/word_extraction.h"
 
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/word_id_mentions.h"
 #include "core/work_files.h"
 #include "platform/binary_file.h"
 #include "platform/record_file.h"
+#include "platform/two_stages.h"
 #include "words/key_table.h"
 #include "words/listed_pages.h"
 #include "words/page_walk.h"
@@ -38,33 +41,64 @@ class PagePairs {
   std::vector<std::uint64_t> page_;  // per key: the page its slot belongs to
 };
 
+// The words cut from a stretch of pages, handed from the cutting of the
+// lines to the counting of their words: each page begun by a page entry,
+// then its lines that hold words, their bytes in one buffer.
+struct CutPages {
+  struct Entry {
+    std::uint64_t page = 0;  // a page entry: its number; 0 for a line
+    std::uint64_t line_number = 0;
+    std::size_t first_word = 0;
+    std::size_t word_count = 0;
+  };
+  std::string bytes;
+  std::vector<Entry> entries;
+  std::vector<WordRange> words;  // their offsets index bytes
+
+  void clear() {
+    bytes.clear();
+    entries.clear();
+    words.clear();
+  }
+
+  void add_line(std::uint64_t line_number, const LineCuts& cuts) {
+    std::size_t base = bytes.size();
+    bytes.append(cuts.bytes);
+    entries.push_back({0, line_number, words.size(), cuts.words.size()});
+    for (const WordRange& word : cuts.words)
+      words.push_back({word.position, base + word.offset, word.length});
+  }
+};
+
 class WordCounter {
  public:
   explicit WordCounter(RunState& run)
       : run_(run),
-        walker_(keys_, PageWalker::Keys::kAdd),
+        numbering_(keys_, LineNumbering::Keys::kAdd),
         pages_(run.own_file(kPagesFile)),
         pairs_(run.own_file(kPairsFile)),
         next_pages_(run.own_file(kNextPagesFile)),
         mentions_(run.own_file(kMentionsFile)) {}
 
-  void read_page(const ListedPage& page) {
-    walker_.start_page();
-    PageRecord summary;
-    LineReader source(page.source);
-    std::string line;
-    while (source.read_line(line)) {
-      if (!walker_.take_line(line) || walker_.occurrences().empty()) continue;
-      summary.occurrences += walker_.occurrences().size();
-      summary.last_word_line = walker_.line_number();
-      for (const LineOccurrence& occurrence : walker_.occurrences())
-        count(page.number, occurrence);
+  void count(const CutPages& cut) {
+    for (const CutPages::Entry& entry : cut.entries) {
+      if (entry.page != 0) {
+        finish_page();
+        page_ = entry.page;
+        continue;
+      }
+      bytes_ = cut.bytes;
+      numbering_.take(bytes_, std::span(cut.words).subspan(entry.first_word, entry.word_count));
+      if (numbering_.occurrences().empty()) continue;
+      summary_.occurrences += numbering_.occurrences().size();
+      summary_.last_word_line = entry.line_number;
+      for (const LineOccurrence& occurrence : numbering_.occurrences())
+        count(occurrence);
     }
-    write_record(pages_, summary);
-    finish_page(page.number);
   }
 
   void finish() {
+    finish_page();
     pages_.close();
     pairs_.close();
     next_pages_.close();
@@ -77,8 +111,9 @@ class WordCounter {
   }
 
  private:
-  void count(std::uint64_t page, const LineOccurrence& occurrence) {
-    std::string_view word = walker_.word(occurrence);
+  void count(const LineOccurrence& occurrence) {
+    std::uint64_t page = page_;
+    std::string_view word = bytes_.substr(occurrence.offset, occurrence.length);
     PairRecord& pair = page_pairs_.of(page, occurrence.key);
     if (pair.count++ == 0) {
       pair.first_occurrence = occurrence.occurrence;
@@ -94,7 +129,11 @@ class WordCounter {
     write_record(mentions_, mention_);
   }
 
-  void finish_page(std::uint64_t page) {
+  void finish_page() {
+    if (page_ == 0) return;
+    write_record(pages_, summary_);
+    summary_ = PageRecord();
+    std::uint64_t page = std::exchange(page_, 0);
     if (last_page_.size() < keys_.size()) {
       last_page_.resize(keys_.size(), 0);
       totals_.resize(keys_.size(), 0);
@@ -111,7 +150,10 @@ class WordCounter {
 
   RunState& run_;
   KeyTable keys_;
-  PageWalker walker_;
+  LineNumbering numbering_;
+  std::uint64_t page_ = 0;  // the page being counted; 0 before the first
+  PageRecord summary_;
+  std::string_view bytes_;  // of the stretch being counted
   BinaryWriter pages_;
   BinaryWriter pairs_;
   BinaryWriter next_pages_;
@@ -125,11 +167,31 @@ class WordCounter {
 
 }  // namespace
 
-void extract_words(RunState& run) {
+void extract_words(RunState& run, std::size_t stretch_bytes) {
   WordCounter counter(run);
-  for_each_listed_page(run, "word extraction",
-                       [&counter](const ListedPage& page) { counter.read_page(page); });
-  counter.finish();
+  // The cutting of the lines on this thread, the counting of their words,
+  // with more than one thread, on another.
+  auto cut = [&run, stretch_bytes](auto& hand_over) {
+    LineCutter cutter;
+    CutPages pages;
+    std::string line;
+    bool going = true;
+    for_each_listed_page(run, "word extraction", [&](const ListedPage& page) {
+      if (!going) return;
+      pages.entries.push_back({page.number, 0, 0, 0});
+      cutter.start_page();
+      LineReader source(page.source);
+      while (going && source.read_line(line)) {
+        if (!cutter.take_line(line) || cutter.cuts().words.empty()) continue;
+        pages.add_line(cutter.line_number(), cutter.cuts());
+        if (pages.bytes.size() >= stretch_bytes) going = hand_over(pages);
+      }
+    });
+    if (going) hand_over(pages);
+  };
+  run_two_stages<CutPages>(
+      run.threads >= 2, cut, [&counter](const CutPages& pages) { counter.count(pages); },
+      [&counter] { counter.finish(); });
 }
 
 }  // namespace docbase

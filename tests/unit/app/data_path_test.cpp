@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "app/group_pass.h"
 #include "app/run_sequence.h"
 #include "core/work_files.h"
 #include "index/search_page.h"
 #include "index/word_index_page.h"
+#include "index/word_index_pages.h"
 #include "pages/annotated_page_writer.h"
 #include "pages/navigation.h"
+#include "pages/next_word_pages.h"
 #include "platform/bytes.h"
 #include "platform/random.h"
 #include "platform/record_file.h"
@@ -23,6 +26,7 @@
 #include "unit/app/literal_data_path.h"
 #include "unit/index/page_test_support.h"
 #include "words/line_preparation.h"
+#include "words/word_extraction.h"
 
 namespace docbase {
 namespace {
@@ -217,10 +221,30 @@ class LiteralPages {
   const std::vector<std::vector<std::string>>& prepared_;
 };
 
+// The group pass on one thread or on several, its lines handed over in one
+// stretch or page by page: the same bytes every way.
+struct Threading {
+  unsigned threads;
+  std::size_t stretch_bytes;
+};
+constexpr Threading kThreadings[] = {
+    {1, WalkedLines::kFullAt}, {1, 1}, {2, 1}, {4, 1}, {2, WalkedLines::kFullAt}};
+
+void run_through_all_words_index(RunState& run, const Threading& threading) {
+  run.threads = threading.threads;
+  run_sequence(run, "word index pages", "page list");
+  std::atomic<long long> pages_done{0};
+  write_groups(run, pages_done, threading.stretch_bytes);
+  EXPECT_EQ(pages_done.load(), run.page_count);
+  run_sequence(run, "all-words index", "all-words sort");
+}
+
 TEST(DataPath, WritesWhatTheLiteralRecordFilesGive) {
   std::mt19937 random(20261212);
   for (int trial = 0; trial < 120; ++trial) {
     SCOPED_TRACE(trial);
+    const Threading& threading = kThreadings[trial % std::size(kThreadings)];
+    SCOPED_TRACE(threading.threads);
     FolderRun work;
     int pages = 1 + static_cast<int>(random() % 5);
     work.run.input_count = 1 + static_cast<long long>(random() % 4);
@@ -237,7 +261,14 @@ TEST(DataPath, WritesWhatTheLiteralRecordFilesGive) {
           prepared.back().push_back(*prepared_line);
       }
     }
-    run_sequence(work.run, "all-words index", "page list");
+    // Every other trial runs the steps as a run does, the group pass beside
+    // the word index pages.
+    if (trial % 2 == 0) {
+      work.run.threads = threading.threads;
+      run_sequence(work.run, "all-words index", "page list");
+    } else {
+      run_through_all_words_index(work.run, threading);
+    }
     ASSERT_EQ(work.run.page_count, pages);
 
     LiteralDataPath literal(prepared, work.run.input_count);

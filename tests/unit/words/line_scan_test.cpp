@@ -231,6 +231,7 @@ TEST(ScanLine, CutsWhatTheLiteralLookupsCut) {
   std::mt19937 random(20240611);
   std::vector<TagSpan> spans;
   std::vector<WordCut> cuts;
+  LineCuts line_cuts;
   for (int round = 0; round < 200000; ++round) {
     std::string line = random_line(random);
     bool carry_before = round % 3 == 0;
@@ -244,6 +245,18 @@ TEST(ScanLine, CutsWhatTheLiteralLookupsCut) {
     std::size_t href = to_lower(line).find("href=");
     scan_line(line, spans, href == std::string::npos ? 0 : href + 1, cuts);
     ASSERT_EQ(cuts, expected.cuts);
+    // The words a page walk takes: the same cuts after the quote treatment,
+    // kept in one buffer.
+    std::vector<ExpectedWord> words;
+    for (const WordCut& cut : expected.cuts) {
+      if (auto word = written_word(line, cut)) words.push_back({word->text, word->position});
+    }
+    carry = carry_before;
+    ASSERT_TRUE(extract_line_words(line, first_href(line), carry, line_cuts));
+    std::vector<ExpectedWord> taken;
+    for (const WordRange& range : line_cuts.words)
+      taken.push_back({line_cuts.bytes.substr(range.offset, range.length), range.position});
+    ASSERT_EQ(taken, words);
   }
 }
 
