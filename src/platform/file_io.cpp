@@ -69,6 +69,15 @@ std::size_t read_some(int fd, char* data, std::size_t size, std::string_view pat
   }
 }
 
+std::size_t read_some_at(int fd, char* data, std::size_t size, std::uint64_t offset,
+                         std::string_view path) {
+  for (;;) {
+    ssize_t got = sys::pread(fd, data, size, static_cast<off_t>(offset));
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) file_failure("read", path, errno);
+  }
+}
+
 void write_fully(int fd, std::string_view data, std::string_view path) {
   while (!data.empty()) {
     ssize_t put = sys::write(fd, data.data(), data.size());

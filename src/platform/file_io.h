@@ -37,6 +37,9 @@ int try_open_for_writing(const std::filesystem::path& path);
 
 // Up to size bytes from fd; 0 at its end; a failure ends the run naming path.
 std::size_t read_some(int fd, char* data, std::size_t size, std::string_view path);
+// The same from offset on, the descriptor's own offset left as it was.
+std::size_t read_some_at(int fd, char* data, std::size_t size, std::uint64_t offset,
+                         std::string_view path);
 // Every byte of data onto fd, or the run ends naming the file.
 void write_fully(int fd, std::string_view data, std::string_view path);
 // Closes a written file; a failure there means its last writes were lost.

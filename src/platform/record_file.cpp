@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -29,31 +30,51 @@ ByteSource::~ByteSource() {
 void ByteSource::close() {
   if (fd_ >= 0) close_read(fd_);
   fd_ = -1;
-  position_ = filled_ = 0;
+  start_ = position_ = filled_ = 0;
 }
 
 bool ByteSource::refill() {
   if (fd_ < 0) return false;
   std::size_t got = read_some(fd_, buffer_.get(), kReadBuffer, name_);
   if (got == 0) return false;
+  start_ += filled_;
   position_ = 0;
   filled_ = got;
   return true;
 }
 
+namespace {
+
+// The length of the bytes up to the first CR or LF of text, or text's length.
+std::size_t up_to_line_break(const char* text, std::size_t size) {
+  const void* line_feed = std::memchr(text, '\n', size);
+  std::size_t length = line_feed == nullptr
+                           ? size
+                           : static_cast<std::size_t>(static_cast<const char*>(line_feed) - text);
+  const void* carriage_return = std::memchr(text, '\r', length);
+  if (carriage_return == nullptr) return length;
+  return static_cast<std::size_t>(static_cast<const char*>(carriage_return) - text);
+}
+
+}  // namespace
+
+std::uint64_t ByteSource::take_until_line_break(std::string& out, std::size_t limit) {
+  std::uint64_t taken = 0;
+  while (!at_end()) {
+    std::size_t length = up_to_line_break(buffer_.get() + position_, filled_ - position_);
+    if (out.size() < limit)
+      out.append(buffer_.get() + position_, std::min(length, limit - out.size()));
+    position_ += length;
+    taken += length;
+    if (position_ < filled_) break;
+  }
+  return taken;
+}
+
 void ByteSource::take_until_line_break(std::string& out) {
   while (!at_end()) {
-    const char* start = buffer_.get() + position_;
-    std::size_t left = filled_ - position_;
-    const void* line_feed = std::memchr(start, '\n', left);
-    std::size_t length =
-        line_feed == nullptr
-            ? left
-            : static_cast<std::size_t>(static_cast<const char*>(line_feed) - start);
-    const void* carriage_return = std::memchr(start, '\r', length);
-    if (carriage_return != nullptr)
-      length = static_cast<std::size_t>(static_cast<const char*>(carriage_return) - start);
-    out.append(start, length);
+    std::size_t length = up_to_line_break(buffer_.get() + position_, filled_ - position_);
+    out.append(buffer_.get() + position_, length);
     position_ += length;
     if (position_ < filled_) return;
   }
@@ -62,7 +83,7 @@ void ByteSource::take_until_line_break(std::string& out) {
 void ByteSource::rewind() {
   if (fd_ < 0) return;
   if (::lseek(fd_, 0, SEEK_SET) != 0) file_failure("read", name_, errno);
-  position_ = filled_ = 0;
+  start_ = position_ = filled_ = 0;
 }
 
 std::string LineReader::read_line() {
@@ -75,6 +96,16 @@ bool LineReader::read_line(std::string& line) {
   line.clear();
   if (source_.at_end()) return false;
   source_.take_until_line_break(line);
+  if (source_.get() == '\r' && source_.peek() == '\n') source_.get();
+  return true;
+}
+
+bool LineReader::read_line(std::string& line, std::size_t limit, LineSpan& span) {
+  line.clear();
+  if (source_.at_end()) return false;
+  span.offset = source_.offset();
+  span.length = source_.take_until_line_break(line, limit);
+  if (span.length > limit) line.clear();
   if (source_.get() == '\r' && source_.peek() == '\n') source_.get();
   return true;
 }

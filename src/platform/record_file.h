@@ -31,6 +31,11 @@ class ByteSource {
   void take_until(std::string& out, Stop stop);
   // Appends bytes up to (not including) the next CR or LF, found with memchr.
   void take_until_line_break(std::string& out);
+  // The same for at most limit bytes of out; the bytes beyond are passed
+  // over. Gives the number of bytes up to the break, those passed over included.
+  std::uint64_t take_until_line_break(std::string& out, std::size_t limit);
+  // The offset in the file of the next byte.
+  std::uint64_t offset() const { return start_ + position_; }
   void rewind();
   void close();
 
@@ -39,6 +44,7 @@ class ByteSource {
   std::string name_;
   int fd_ = -1;
   std::unique_ptr<char[]> buffer_;
+  std::uint64_t start_ = 0;  // the offset in the file of buffer_[0]
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
 };
@@ -55,6 +61,13 @@ void ByteSource::take_until(std::string& out, Stop stop) {
   }
 }
 
+// Where a line stands in its file: the offset of its first byte and its
+// length, its break not included.
+struct LineSpan {
+  std::uint64_t offset = 0;
+  std::uint64_t length = 0;
+};
+
 // One line after another; a line ends at CR LF, LF or CR, and the last needs no break.
 class LineReader {
  public:
@@ -65,6 +78,9 @@ class LineReader {
   std::string read_line();
   // False at the end of the file, where nothing is read.
   bool read_line(std::string& line);
+  // The same for a line of at most limit bytes; a longer one is passed over
+  // and line left empty, to be read again in pieces where span says it stands.
+  bool read_line(std::string& line, std::size_t limit, LineSpan& span);
   void rewind() { source_.rewind(); }
   void close() { source_.close(); }
 

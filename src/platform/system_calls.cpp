@@ -107,6 +107,11 @@ ssize_t read(int fd, void* data, std::size_t size) {
   return ::read(fd, data, size);
 }
 
+ssize_t pread(int fd, void* data, std::size_t size, off_t offset) {
+  if (planted_failure(SystemCall::kRead, fd)) return -1;
+  return ::pread(fd, data, size, offset);
+}
+
 ssize_t write(int fd, const void* data, std::size_t size) {
   if (planted_failure(SystemCall::kWrite, fd)) return -1;
   return ::write(fd, data, size);

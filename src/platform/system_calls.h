@@ -18,6 +18,9 @@ namespace sys {
 
 int open(const char* path, int flags, mode_t mode = 0);
 ssize_t read(int fd, void* data, std::size_t size);
+// A read at offset that leaves the descriptor's own offset where it was;
+// a planted read fault hits it as it hits read.
+ssize_t pread(int fd, void* data, std::size_t size, off_t offset);
 ssize_t write(int fd, const void* data, std::size_t size);
 int close(int fd);
 int unlink(const char* path);

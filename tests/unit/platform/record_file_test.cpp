@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include <string>
 #include <vector>
 
+#include "platform/positioned_reader.h"
 #include "platform/run_end.h"
 #include "platform/system_calls.h"
 #include "support/temp_folder.h"
@@ -37,6 +40,59 @@ TEST(LineReader, ReadsALineLongerThanItsBuffer) {
   EXPECT_EQ(reader.read_line(), long_line);
   EXPECT_EQ(reader.read_line(), "y");
   EXPECT_TRUE(reader.at_end());
+}
+
+// A line longer than the limit is passed over, and read again where its span
+// says, in pieces of any size, across the reader's buffer.
+TEST(LineReader, PassesOverALineBeyondTheLimitAndTellsWhereItStands) {
+  TempFolder folder;
+  std::string long_line;
+  for (int i = 0; long_line.size() < (std::size_t{3} << 16); ++i)
+    long_line += std::to_string(i) + ' ';
+  folder.write("l.txt", "short\r\n" + long_line + "\r\nabc\rlast");
+  LineReader reader(folder.path() / "l.txt");
+  PositionedReader again(folder.path() / "l.txt");
+  std::vector<std::string> lines;
+  std::string line;
+  LineSpan span;
+  while (reader.read_line(line, 5, span)) {
+    if (span.length <= 5) {
+      EXPECT_EQ(line.size(), span.length);
+      lines.push_back(line);
+      continue;
+    }
+    EXPECT_EQ(line, "");
+    for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{70000}}) {
+      std::string read;
+      std::string buffer(piece, '\0');
+      for (std::uint64_t at = 0; at < span.length; at += piece) {
+        std::size_t size = std::min<std::uint64_t>(piece, span.length - at);
+        ASSERT_EQ(again.read(span.offset + at, buffer.data(), size), size);
+        read.append(buffer, 0, size);
+      }
+      EXPECT_TRUE(read == long_line) << piece;
+    }
+    lines.push_back("long");
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"short", "long", "abc", "last"}));
+  std::string tail(10, '\0');
+  EXPECT_EQ(again.read(span.offset + span.length - 2, tail.data(), tail.size()), 2u);
+  EXPECT_EQ(PositionedReader(folder.path() / "none.txt").read(0, tail.data(), 1), 0u);
+}
+
+TEST(PositionedReader, AFailedReadEndsTheRunNamingTheFile) {
+  TempFolder folder;
+  folder.write("p.txt", "bytes");
+  FaultPlan plan({{SystemCall::kRead, EIO, 1, false, "p.txt"}});
+  PositionedReader reader(folder.path() / "p.txt");
+  char byte = 0;
+  try {
+    reader.read(1, &byte, 1);
+    ADD_FAILURE() << "the read went through";
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(end.message, "cannot read " + (folder.path() / "p.txt").string() + ": " +
+                               std::strerror(EIO));
+  }
 }
 
 TEST(LineWriter, WritesLinesWithCrLfAndCountsTheirBytes) {
