@@ -1,35 +1,66 @@
 #include "app/group_pass.h"
 
-#include <functional>
-#include <vector>
+#include <atomic>
 
-#include "app/group_walk.h"
+#include "app/group_pages.h"
+#include "app/group_search.h"
 #include "app/group_write.h"
-#include "app/walked_lines.h"
-#include "core/work_files.h"
-#include "platform/two_stages.h"
-#include "words/listed_pages.h"
+#include "platform/background_task.h"
 
 namespace docbase {
-void write_groups(RunState& run, std::atomic<long long>& pages_done, std::size_t stretch_bytes) {
-  WordIdTexts ids(load_word_ids(run.own_file(kWordIdsFile)));
-  std::vector<std::uint64_t> groups = load_page_groups(run.own_file(kGroupsFile), run.page_count);
-  std::vector<ListedPage> pages = listed_pages(run);
-  GroupWalk walk(run, ids, groups);
-  GroupWrite write(run, ids, groups);
-  // The walk on this thread; the writing, with more than one thread, on another.
-  auto produce = [&](auto& hand_over) {
-    WalkedLines lines;
-    std::function<bool(WalkedLines&)> give = hand_over;
-    for (const ListedPage& page : pages) {
-      if (!walk.walk(page, lines, stretch_bytes, give)) return;
-      ++pages_done;
+namespace {
+
+// Thrown by one half of the pass when the other has failed, so that what it
+// holds open is dropped as on any failure.
+struct StoppedBeside {};
+
+}  // namespace
+
+void write_groups(RunState& run, std::atomic<long long>& pages_done) {
+  GroupPages pages(run);
+  auto page_count = static_cast<std::uint64_t>(run.page_count);
+  std::atomic<bool> failed{false};
+  auto each_page = [&](auto take) {
+    for (std::uint64_t page = 1; page <= page_count; ++page) {
+      if (failed) throw StoppedBeside();
+      take(page);
     }
-    if (hand_over(lines)) walk.finish();
   };
-  run_two_stages<WalkedLines>(
-      run.threads >= 2, produce, [&write](const WalkedLines& lines) { write.write(lines); },
-      [&write] { write.finish(); });
+  auto write = [&] {
+    try {
+      GroupWrite write(run, pages);
+      each_page([&](std::uint64_t page) {
+        write.write_page(page);
+        ++pages_done;
+      });
+    } catch (...) {
+      failed = true;
+      throw;
+    }
+  };
+  auto search = [&] {
+    try {
+      GroupSearch search(run, pages);
+      each_page([&](std::uint64_t page) { search.search_page(page); });
+      search.finish();
+    } catch (...) {
+      failed = true;
+      throw;
+    }
+  };
+  if (run.threads < 2) {
+    write();
+    search();
+    return;
+  }
+  // The pages on a thread of their own: what it threw is thrown on joining
+  // it, and dropped when the search pages failed first.
+  BackgroundTask pages_task(write);
+  try {
+    search();
+  } catch (const StoppedBeside&) {
+  }
+  pages_task.join();
 }
 
 }  // namespace docbase

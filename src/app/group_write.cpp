@@ -1,9 +1,8 @@
 #include "app/group_write.h"
 
-#include <algorithm>
-
 #include "core/work_files.h"
 #include "index/contents_page.h"
+#include "platform/record_file.h"
 
 namespace docbase {
 
@@ -27,82 +26,63 @@ void GroupWrite::PageKeys::read_page(std::uint64_t page) {
   }
 }
 
-GroupWrite::GroupWrite(RunState& run, const WordIdTexts& ids,
-                       const std::vector<std::uint64_t>& groups)
+GroupWrite::GroupWrite(RunState& run, const GroupPages& pages)
     : run_(run),
-      ids_(ids),
+      pages_(pages),
       navigation_(grouped_page_names(run)),
       annotated_(run, navigation_, before_page_),
-      page_keys_(run) {
-  page_names_.emplace_back();
-  for (long long page = 1; page <= run.page_count; ++page)
-    page_names_.push_back(numbered_page_name(run.page_count, static_cast<std::uint64_t>(page)));
-  last_page_of_group_.assign(static_cast<std::size_t>(run.group_count) + 1, 0);
-  for (std::size_t page = 1; page < groups.size(); ++page) {
-    if (groups[page] != 0 && groups[page] < last_page_of_group_.size())
-      last_page_of_group_[groups[page]] = page;
-  }
-}
+      page_keys_(run),
+      lines_(run.own_file(kLinesFile)),
+      words_(run.own_file(kWordsFile)) {}
 
-void GroupWrite::write(const WalkedLines& lines) {
-  for (const WalkedLines::Entry& entry : lines.entries) {
-    if (entry.starts_page) {
-      start_page(entry.page);
-    } else {
-      write_line(lines, entry);
-    }
-  }
-}
-
-void GroupWrite::finish() {
-  finish_page();
-}
-
-void GroupWrite::start_page(const WalkedLines::Page& page) {
-  finish_page();
-  page_open_ = true;
-  page_keys_.read_page(page.number);
-  page_name_ = page_names_[page.number];
-  annotated_page_ = page.group != 0;
-  std::filesystem::path file = run_.own_file(page_name_);
-  if (!annotated_page_) {
-    plain_.emplace(file);
-    return;
-  }
-  auto group = static_cast<long long>(page.group);
-  while (group_ < group)
-    annotated_.start_group(++group_);
-  annotated_.start_page(page_name_, file, page.last_word_line,
-                        page.number == last_page_of_group_[page.group]);
-}
-
-void GroupWrite::finish_page() {
-  if (!page_open_) return;
-  page_open_ = false;
-  if (annotated_page_) {
-    annotated_.finish_page();
+void GroupWrite::write_page(std::uint64_t number) {
+  page_keys_.read_page(number);
+  if (pages_.annotated(number)) {
+    write_annotated(number);
   } else {
-    plain_->close();
-    run_.written.record(page_name_, plain_->size());
-    plain_.reset();
+    write_plain(pages_.names[number]);
   }
+  words_.end_page();
 }
 
-void GroupWrite::write_line(const WalkedLines& lines, const WalkedLines::Entry& line) {
-  std::string_view text = lines.text(line.at, line.size);
-  if (!annotated_page_) {
-    plain_->write_line(text);
-    return;
+void GroupWrite::write_plain(const std::string& name) {
+  LineWriter out(run_.own_file(name));
+  while (lines_.next(line_, marks_) == PreparedLinesReader::Next::kLine)
+    out.write_line(line_);
+  out.close();
+  run_.written.record(name, out.size());
+}
+
+void GroupWrite::write_annotated(std::uint64_t number) {
+  std::uint64_t group = pages_.group_of(number);
+  while (group_ < static_cast<long long>(group))
+    annotated_.start_group(++group_);
+  const std::string& name = pages_.names[number];
+  annotated_.start_page(name, run_.own_file(name), pages_.summaries[number].last_word_line,
+                        number == pages_.last_pages[group]);
+  std::uint64_t line_number = 0;
+  while (lines_.next(line_, marks_) == PreparedLinesReader::Next::kLine) {
+    take_words(++line_number, name);
+    annotated_.take_line(line_, occurrences_);
   }
+  annotated_.finish_page();
+}
+
+// The words of the line, as its annotated page writes them.
+void GroupWrite::take_words(std::uint64_t line_number, std::string_view page) {
   occurrences_.clear();
-  for (std::size_t i = line.first_word; i < line.first_word + line.word_count; ++i) {
-    const WalkedLines::Word& word = lines.words[i];
-    std::uint64_t next = page_keys_.next_page(word.key);
-    occurrences_.push_back({word.position, lines.text(word.at, word.size), page_name_,
-                            ids_.id(word.key), word.occurrence, page_keys_.last_on_page(word.key),
-                            next == 0 ? std::string_view() : page_names_[next]});
+  std::size_t count = 0;
+  for (; words_.next_line() == line_number; ++count) {
+    if (count == words_of_line_.size()) words_of_line_.emplace_back();
+    words_.word(words_of_line_[count]);
   }
-  annotated_.take_line(text, occurrences_);
+  for (std::size_t i = 0; i < count; ++i) {
+    const IndexedWord& word = words_of_line_[i];
+    std::uint64_t next = page_keys_.next_page(word.key);
+    occurrences_.push_back({word.position, pages_.text(word), page, pages_.ids.id(word.key),
+                            word.occurrence, page_keys_.last_on_page(word.key),
+                            next == 0 ? std::string_view() : pages_.names[next]});
+  }
 }
 
 }  // namespace docbase

@@ -2,28 +2,28 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/walked_lines.h"
+#include "app/group_pages.h"
+#include "core/indexed_words.h"
+#include "core/prepared_lines.h"
 #include "core/run_state.h"
-#include "core/word_id_texts.h"
 #include "core/work_files.h"
 #include "pages/annotated_page_writer.h"
 #include "pages/navigation.h"
 #include "platform/binary_file.h"
-#include "platform/record_file.h"
 
 namespace docbase {
 
-// The second half of the group pass: writes the pages the walk hands over,
-// in page order, as they are published: each page that holds words as its
-// annotated page, the others as prepared.
+// One half of the group pass: every page of the page list written as it is
+// published, from its prepared lines and its words: each page that holds
+// words as its annotated page, the others as prepared.
 class GroupWrite {
  public:
-  GroupWrite(RunState& run, const WordIdTexts& ids, const std::vector<std::uint64_t>& groups);
-  void write(const WalkedLines& lines);
-  // The last page's end.
-  void finish();
+  GroupWrite(RunState& run, const GroupPages& pages);
+  // The next page of the page list, number being its number.
+  void write_page(std::uint64_t number);
 
  private:
   // The last occurrence number and the next page of every key of one page,
@@ -50,23 +50,22 @@ class GroupWrite {
     std::vector<std::uint64_t> next_page_;  // per key, valid for the keys of the page
   };
 
-  void start_page(const WalkedLines::Page& page);
-  void finish_page();
-  void write_line(const WalkedLines& lines, const WalkedLines::Entry& line);
+  void write_plain(const std::string& name);
+  void write_annotated(std::uint64_t number);
+  void take_words(std::uint64_t line_number, std::string_view page);
 
   RunState& run_;
-  const WordIdTexts& ids_;
-  std::vector<std::string> page_names_;
-  std::vector<std::uint64_t> last_page_of_group_;
+  const GroupPages& pages_;
   Navigation navigation_;
   std::string before_page_;
   AnnotatedPageWriter annotated_;
   PageKeys page_keys_;
+  PreparedLinesReader lines_;
+  IndexedWordsReader words_;
   long long group_ = 0;
-  bool page_open_ = false;
-  bool annotated_page_ = false;
-  std::string page_name_;
-  std::optional<LineWriter> plain_;
+  std::string line_;
+  BodyMarks marks_;
+  std::vector<IndexedWord> words_of_line_;
   std::vector<PageOccurrence> occurrences_;
 };
 

@@ -57,6 +57,14 @@ struct PairRecord {
   std::string first_spelling;
 };
 
+// Every page's prepared lines, in page order (core/prepared_lines.h).
+// Word extraction -> group pass.
+inline constexpr std::string_view kLinesFile = "wrd_lines.txt";
+
+// Every page's indexed words with their keys and occurrence numbers, line by
+// line (core/indexed_words.h). Word extraction -> group pass.
+inline constexpr std::string_view kWordsFile = "wrd_words.txt";
+
 // The next page that holds a key, for every (page, key) pair that has one.
 // Written by the word extraction as the later page comes; next word pages
 // sorts it by page into kNextPagesSortedFile for the group pass.

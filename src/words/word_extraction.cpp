@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/indexed_words.h"
+#include "core/prepared_lines.h"
 #include "core/word_id_mentions.h"
 #include "core/work_files.h"
 #include "platform/binary_file.h"
@@ -78,7 +80,8 @@ class WordCounter {
         pages_(run.own_file(kPagesFile)),
         pairs_(run.own_file(kPairsFile)),
         next_pages_(run.own_file(kNextPagesFile)),
-        mentions_(run.own_file(kMentionsFile)) {}
+        mentions_(run.own_file(kMentionsFile)),
+        words_(run.own_file(kWordsFile)) {}
 
   void count(const CutPages& cut) {
     for (const CutPages::Entry& entry : cut.entries) {
@@ -92,6 +95,7 @@ class WordCounter {
       if (numbering_.occurrences().empty()) continue;
       summary_.occurrences += numbering_.occurrences().size();
       summary_.last_word_line = entry.line_number;
+      words_.start_words(entry.line_number, numbering_.occurrences().size());
       for (const LineOccurrence& occurrence : numbering_.occurrences())
         count(occurrence);
     }
@@ -103,6 +107,7 @@ class WordCounter {
     pairs_.close();
     next_pages_.close();
     mentions_.close();
+    words_.close();
     BinaryWriter keys(run_.own_file(kKeysFile));
     for (std::uint32_t key = 0; key < keys_.size(); ++key)
       write_record(keys, KeyRecord{std::string(keys_.key(key)), totals_[key]});
@@ -114,10 +119,13 @@ class WordCounter {
   void count(const LineOccurrence& occurrence) {
     std::uint64_t page = page_;
     std::string_view word = bytes_.substr(occurrence.offset, occurrence.length);
+    std::string_view key = keys_.key(occurrence.key);
+    words_.word(occurrence.position, occurrence.key, occurrence.occurrence,
+                word == key ? std::string_view() : word);
     PairRecord& pair = page_pairs_.of(page, occurrence.key);
     if (pair.count++ == 0) {
       pair.first_occurrence = occurrence.occurrence;
-      if (word != keys_.key(occurrence.key)) pair.first_spelling.assign(word);
+      if (word != key) pair.first_spelling.assign(word);
     }
     pair.last_occurrence = std::max(pair.last_occurrence, occurrence.occurrence);
     ++occurrences_;
@@ -131,6 +139,7 @@ class WordCounter {
 
   void finish_page() {
     if (page_ == 0) return;
+    words_.end_page();
     write_record(pages_, summary_);
     summary_ = PageRecord();
     std::uint64_t page = std::exchange(page_, 0);
@@ -158,6 +167,7 @@ class WordCounter {
   BinaryWriter pairs_;
   BinaryWriter next_pages_;
   BinaryWriter mentions_;
+  IndexedWordsWriter words_;
   PagePairs page_pairs_;
   MentionRecord mention_;
   std::vector<std::uint64_t> last_page_;  // per key: the last page it was on
@@ -169,9 +179,10 @@ class WordCounter {
 
 void extract_words(RunState& run, std::size_t stretch_bytes) {
   WordCounter counter(run);
+  PreparedLinesWriter prepared(run.own_file(kLinesFile));
   // The cutting of the lines on this thread, the counting of their words,
   // with more than one thread, on another.
-  auto cut = [&run, stretch_bytes](auto& hand_over) {
+  auto cut = [&run, &prepared, stretch_bytes](auto& hand_over) {
     LineCutter cutter;
     CutPages pages;
     std::string line;
@@ -182,16 +193,20 @@ void extract_words(RunState& run, std::size_t stretch_bytes) {
       cutter.start_page();
       LineReader source(page.source);
       while (going && source.read_line(line)) {
-        if (!cutter.take_line(line) || cutter.cuts().words.empty()) continue;
+        if (!cutter.take_line(line)) continue;
+        prepared.line(cutter.prepared_line());
+        if (cutter.cuts().words.empty()) continue;
         pages.add_line(cutter.line_number(), cutter.cuts());
         if (pages.bytes.size() >= stretch_bytes) going = hand_over(pages);
       }
+      prepared.end_page();
     });
     if (going) hand_over(pages);
   };
   run_two_stages<CutPages>(
       run.threads >= 2, cut, [&counter](const CutPages& pages) { counter.count(pages); },
       [&counter] { counter.finish(); });
+  prepared.close();
 }
 
 }  // namespace docbase

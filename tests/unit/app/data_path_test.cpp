@@ -221,20 +221,23 @@ class LiteralPages {
   const std::vector<std::vector<std::string>>& prepared_;
 };
 
-// The group pass on one thread or on several, its lines handed over in one
-// stretch or page by page: the same bytes every way.
+// The word extraction and the group pass on one thread or on several, the
+// extraction's words handed over in one stretch or line by line: the same
+// bytes every way.
 struct Threading {
   unsigned threads;
   std::size_t stretch_bytes;
 };
 constexpr Threading kThreadings[] = {
-    {1, WalkedLines::kFullAt}, {1, 1}, {2, 1}, {4, 1}, {2, WalkedLines::kFullAt}};
+    {1, kCutStretchBytes}, {1, 1}, {2, 1}, {4, 1}, {2, kCutStretchBytes}};
 
 void run_through_all_words_index(RunState& run, const Threading& threading) {
   run.threads = threading.threads;
-  run_sequence(run, "word index pages", "page list");
+  run_sequence(run, "page list", "page list");
+  extract_words(run, threading.stretch_bytes);
+  run_sequence(run, "word index pages", "word ids");
   std::atomic<long long> pages_done{0};
-  write_groups(run, pages_done, threading.stretch_bytes);
+  write_groups(run, pages_done);
   EXPECT_EQ(pages_done.load(), run.page_count);
   run_sequence(run, "all-words index", "all-words sort");
 }

@@ -42,18 +42,13 @@ std::string failure_of(Call call) {
 
 TEST(GroupPass, AFailedWriteOnAnyThreadReachesTheCallerNamingTheFile) {
   struct Case {
-    const char* file;  // written by the walk (search page) or by the writer (pages)
+    const char* file;  // written by the search half (search page) or by the pages half
     unsigned threads;
-    std::size_t stretch_bytes;
     bool whole_sequence;  // beside the word index pages, as a run has it
   };
   const Case cases[] = {
-      {"s_1.htm", 1, WalkedLines::kFullAt, false},
-      {"s_1.htm", 2, 1, false},
-      {"s_1.htm", 2, WalkedLines::kFullAt, true},
-      {"page_02.htm", 1, 1, false},
-      {"page_02.htm", 2, 1, false},
-      {"page_01.htm", 2, WalkedLines::kFullAt, true},
+      {"s_1.htm", 1, false},     {"s_1.htm", 2, false},     {"s_1.htm", 2, true},
+      {"page_02.htm", 1, false}, {"page_02.htm", 2, false}, {"page_01.htm", 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " threads " + std::to_string(c.threads));
@@ -66,7 +61,7 @@ TEST(GroupPass, AFailedWriteOnAnyThreadReachesTheCallerNamingTheFile) {
         run_sequence(work.run, "group pass", "word index pages");
       } else {
         std::atomic<long long> pages_done{0};
-        write_groups(work.run, pages_done, c.stretch_bytes);
+        write_groups(work.run, pages_done);
       }
     });
     EXPECT_EQ(failure, "cannot write " + file.string() + ": No space left on device");
