@@ -45,10 +45,48 @@ void GroupWrite::write_page(std::uint64_t number) {
   words_.end_page();
 }
 
+namespace {
+
+// The pieces of the long line begun in the prepared lines, as they are asked for.
+class LongLineText : public LineText {
+ public:
+  explicit LongLineText(PreparedLinesReader& lines, std::string& piece)
+      : lines_(lines), piece_(piece) {}
+  bool next(std::string_view& piece) override {
+    if (ended_ || !lines_.piece(piece_)) {
+      ended_ = true;
+      return false;
+    }
+    piece = piece_;
+    return true;
+  }
+  // Passes over the pieces nobody asked for.
+  void finish() {
+    std::string_view piece;
+    while (next(piece)) {
+    }
+  }
+
+ private:
+  PreparedLinesReader& lines_;
+  std::string& piece_;
+  bool ended_ = false;
+};
+
+}  // namespace
+
 void GroupWrite::write_plain(const std::string& name) {
   LineWriter out(run_.own_file(name));
-  while (lines_.next(line_, marks_) == PreparedLinesReader::Next::kLine)
+  for (;;) {
+    PreparedLinesReader::Next next = lines_.next(line_, marks_);
+    if (next == PreparedLinesReader::Next::kPageEnd) break;
+    if (next == PreparedLinesReader::Next::kLongLine) {
+      while (lines_.piece(line_))
+        out.write(line_);
+      line_.clear();
+    }
     out.write_line(line_);
+  }
   out.close();
   run_.written.record(name, out.size());
 }
@@ -61,18 +99,33 @@ void GroupWrite::write_annotated(std::uint64_t number) {
   annotated_.start_page(name, run_.own_file(name), pages_.summaries[number].last_word_line,
                         number == pages_.last_pages[group]);
   std::uint64_t line_number = 0;
-  while (lines_.next(line_, marks_) == PreparedLinesReader::Next::kLine) {
-    take_words(++line_number, name);
-    annotated_.take_line(line_, occurrences_);
+  for (;;) {
+    PreparedLinesReader::Next next = lines_.next(line_, marks_);
+    if (next == PreparedLinesReader::Next::kPageEnd) break;
+    ++line_number;
+    if (next == PreparedLinesReader::Next::kLine) {
+      take_words(line_number, name, SIZE_MAX);
+      annotated_.take_line(line_, occurrences_);
+      continue;
+    }
+    // A long line: its text as far as its words need it, its words a part
+    // at a time.
+    LongLineText text(lines_, line_);
+    annotated_.start_long_line(marks_, text);
+    while (take_words(line_number, name, kWordsAtOnce))
+      annotated_.take_long_words(occurrences_);
+    annotated_.end_long_line();
+    text.finish();
   }
   annotated_.finish_page();
 }
 
-// The words of the line, as its annotated page writes them.
-void GroupWrite::take_words(std::uint64_t line_number, std::string_view page) {
+// The next words of the line, up to most of them, as its annotated page
+// writes them; false when none are left.
+bool GroupWrite::take_words(std::uint64_t line_number, std::string_view page, std::size_t most) {
   occurrences_.clear();
   std::size_t count = 0;
-  for (; words_.next_line() == line_number; ++count) {
+  for (; count < most && words_.next_line() == line_number; ++count) {
     if (count == words_of_line_.size()) words_of_line_.emplace_back();
     words_.word(words_of_line_[count]);
   }
@@ -83,6 +136,7 @@ void GroupWrite::take_words(std::uint64_t line_number, std::string_view page) {
                             word.occurrence, page_keys_.last_on_page(word.key),
                             next == 0 ? std::string_view() : pages_.names[next]});
   }
+  return count > 0;
 }
 
 }  // namespace docbase

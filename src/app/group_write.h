@@ -52,7 +52,9 @@ class GroupWrite {
 
   void write_plain(const std::string& name);
   void write_annotated(std::uint64_t number);
-  void take_words(std::uint64_t line_number, std::string_view page);
+  bool take_words(std::uint64_t line_number, std::string_view page, std::size_t most);
+  // Of a long line, taken at once.
+  static constexpr std::size_t kWordsAtOnce = 4096;
 
   RunState& run_;
   const GroupPages& pages_;

@@ -141,6 +141,10 @@ std::vector<std::uint64_t> load_page_groups(const std::filesystem::path& groups_
   return groups;
 }
 
+std::string long_line_words_file(std::size_t n) {
+  return "wrd_long_line_" + std::to_string(n) + ".txt";
+}
+
 std::string numbered_page_name(long long page_count, std::uint64_t page) {
   return "page_" + padded_page_number(page_count, static_cast<long long>(page)) + ".htm";
 }

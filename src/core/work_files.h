@@ -65,6 +65,11 @@ inline constexpr std::string_view kLinesFile = "wrd_lines.txt";
 // line (core/indexed_words.h). Word extraction -> group pass.
 inline constexpr std::string_view kWordsFile = "wrd_words.txt";
 
+// The words of a line too long to be held, while its words are numbered:
+// one file for each number of digits of their positions beyond the
+// position field's width (n). Word extraction, which removes them.
+std::string long_line_words_file(std::size_t n);
+
 // The next page that holds a key, for every (page, key) pair that has one.
 // Written by the word extraction as the later page comes; next word pages
 // sorts it by page into kNextPagesSortedFile for the group pass.

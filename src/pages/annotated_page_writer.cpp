@@ -75,19 +75,91 @@ void AnnotatedPageWriter::take_line(std::string_view line,
 }
 
 void AnnotatedPageWriter::start_line(std::string_view line) {
-  ++lines_read_;
   line_ = line;
+  if (!begin_line(false, false)) return;
+  out_->write_line(line);
+  line_written_ = true;
+}
+
+// The start of the next line, whose body tests are asked only where they
+// count; true when the line is to be written whole, the bottom links already
+// before it where they go.
+bool AnnotatedPageWriter::begin_line(bool ends_body_mark, bool starts_body_mark) {
+  ++lines_read_;
   word_end_.reset();
   line_written_ = false;
+  bool long_line = text_ != nullptr;
   if (lines_read_ > last_word_line_) {
-    if (ends_body(line)) write_bottom(group_ends_);
-    out_->write_line(line);
-    line_written_ = true;
-    return;
+    if (long_line ? ends_body_mark : ends_body(line_)) write_bottom(group_ends_);
+    return true;
   }
-  if (!body_found_ && starts_body(line)) {
+  if (!body_found_ && (long_line ? starts_body_mark : starts_body(line_))) {
     body_found_ = true;
     write_top();
+  }
+  return false;
+}
+
+void AnnotatedPageWriter::start_long_line(const BodyMarks& marks, LineText& text) {
+  text_ = &text;
+  piece_ = {};
+  piece_column_ = text_column_ = 1;
+  if (!begin_line(marks.ends_body, marks.starts_body)) return;
+  copy_text_to(UINT64_MAX);
+  out_->write_line();
+  line_written_ = true;
+}
+
+void AnnotatedPageWriter::take_long_words(std::span<const PageOccurrence> occurrences) {
+  if (line_written_) return;
+  LineWriter& out = *out_;
+  for (const PageOccurrence& occurrence : occurrences) {
+    std::uint64_t from = word_end_.value_or(1);
+    if (occurrence.position > from) {
+      skip_text_to(from);
+      copy_text_to(occurrence.position);
+    }
+    out.write_line();
+    write_occurrence(out, occurrence, group_, run_.find_word);
+    std::uint64_t end = occurrence.position + occurrence.word.size();
+    word_end_ = word_end_ ? std::max(*word_end_, end) : end;
+  }
+}
+
+void AnnotatedPageWriter::end_long_line() {
+  if (!line_written_) {
+    skip_text_to(word_end_.value_or(1));
+    copy_text_to(UINT64_MAX);
+    out_->write_line();
+  }
+  text_ = nullptr;
+}
+
+// Passes over the long line's text up to, not including, column.
+void AnnotatedPageWriter::skip_text_to(std::uint64_t column) {
+  while (text_column_ < column) {
+    std::uint64_t piece_end = piece_column_ + piece_.size();
+    if (text_column_ >= piece_end) {
+      piece_column_ = piece_end;
+      if (!text_->next(piece_)) return;
+      continue;
+    }
+    text_column_ = std::min(column, piece_end);
+  }
+}
+
+// Writes the long line's text up to, not including, column (its end at most).
+void AnnotatedPageWriter::copy_text_to(std::uint64_t column) {
+  while (text_column_ < column) {
+    std::uint64_t piece_end = piece_column_ + piece_.size();
+    if (text_column_ >= piece_end) {
+      piece_column_ = piece_end;
+      if (!text_->next(piece_)) return;
+      continue;
+    }
+    std::uint64_t end = std::min(column, piece_end);
+    out_->write(piece_.substr(text_column_ - piece_column_, end - text_column_));
+    text_column_ = end;
   }
 }
 

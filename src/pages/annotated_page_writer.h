@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/prepared_lines.h"
 #include "core/run_state.h"
 #include "pages/navigation.h"
 #include "pages/word_span.h"
@@ -15,6 +16,14 @@ namespace docbase {
 
 // Whether a page line starts the page body (a "<body" tag, in any case).
 bool starts_body(std::string_view line);
+
+// The text of a page line too long to be held, read a piece at a time.
+class LineText {
+ public:
+  virtual ~LineText() = default;
+  // The next piece of the line; false at its end.
+  virtual bool next(std::string_view& piece) = 0;
+};
 
 // Writes the annotated pages of the groups, fed line by line: each page's
 // lines are copied, its indexed words cut out of their lines and written as
@@ -44,9 +53,19 @@ class AnnotatedPageWriter {
   void start_line(std::string_view line);
   void take_words(std::span<const PageOccurrence> occurrences);
   void end_line();
+  // A line too long to be held: its body marks, its text, read as far as
+  // its words need it (text must stay until end_long_line, and may be left
+  // unread at the end), and its occurrences a part at a time, in document
+  // order. The bytes are those take_line writes for the whole line.
+  void start_long_line(const BodyMarks& marks, LineText& text);
+  void take_long_words(std::span<const PageOccurrence> occurrences);
+  void end_long_line();
   void finish_page();
 
  private:
+  bool begin_line(bool ends_body, bool starts_body);
+  void skip_text_to(std::uint64_t column);
+  void copy_text_to(std::uint64_t column);
   void write_top();
   void write_bottom(bool group_ends);
   void look_up();
@@ -60,6 +79,10 @@ class AnnotatedPageWriter {
   std::optional<LineWriter> out_;
   std::uint64_t lines_read_ = 0;
   std::string_view line_;  // the line in progress
+  LineText* text_ = nullptr;  // of the long line in progress
+  std::string_view piece_;    // its piece read last, from column piece_column_
+  std::uint64_t piece_column_ = 1;
+  std::uint64_t text_column_ = 1;  // its first column not yet written or passed over
   std::optional<std::uint64_t> word_end_;
   bool line_written_ = false;  // whole, as no word of it is written
   std::uint64_t last_word_line_ = 0;

@@ -1,6 +1,7 @@
 #include "words/leading_number.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -50,6 +51,100 @@ double leading_number(std::string_view text) {
   std::string number(text.substr(start, at - start));
   for (char& c : number)
     if (c == 'd' || c == 'D') c = 'e';
+  return std::strtod(number.c_str(), nullptr);
+}
+
+namespace {
+
+constexpr std::size_t kSignificantKept = 800;
+constexpr std::uint64_t kExponentCap = 100000000000000000ULL;  // 1e17
+
+bool is_exponent_mark(char c) {
+  return c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
+
+}  // namespace
+
+bool LeadingNumberReader::take(char c) {
+  switch (state_) {
+    case State::kBlanks:
+      if (c == ' ') return true;
+      state_ = State::kWhole;
+      if (c == '+' || c == '-') {
+        negative_ = c == '-';
+        return true;
+      }
+      return take(c);
+    case State::kWhole:
+      if (is_digit(c)) {
+        mantissa_digit(c, false);
+        return true;
+      }
+      if (c == '.') {
+        state_ = State::kFraction;
+        return true;
+      }
+      [[fallthrough]];
+    case State::kFraction:
+      if (is_digit(c)) {
+        mantissa_digit(c, true);
+        return true;
+      }
+      if (has_digits_ && is_exponent_mark(c)) {
+        state_ = State::kExponentMark;
+        return true;
+      }
+      return end();
+    case State::kExponentMark:
+      if (c == '+' || c == '-') {
+        exponent_negative_ = c == '-';
+        state_ = State::kExponentSign;
+        return true;
+      }
+      [[fallthrough]];
+    case State::kExponentSign:
+    case State::kExponent:
+      if (!is_digit(c)) return end();
+      state_ = State::kExponent;
+      exponent_read_ = true;
+      exponent_ = std::min(kExponentCap, exponent_ * 10 + static_cast<std::uint64_t>(c - '0'));
+      return true;
+    case State::kDone:
+      return false;
+  }
+  return false;
+}
+
+void LeadingNumberReader::mantissa_digit(char c, bool fraction) {
+  has_digits_ = true;
+  if (significant_.empty() && c == '0') {
+    if (fraction && whole_significant_ == 0) ++fraction_zeros_;
+    return;
+  }
+  if (!fraction) ++whole_significant_;
+  if (significant_.size() < kSignificantKept) {
+    significant_.push_back(c);
+  } else if (c != '0') {
+    more_significant_ = true;
+  }
+}
+
+double LeadingNumberReader::value() const {
+  if (significant_.empty()) return negative_ ? -0.0 : 0.0;
+  // 0.DIGITS times ten to the power of where the point stands after the
+  // first significant digit, moved by the exponent when one was read whole.
+  auto point = static_cast<long long>(whole_significant_ > 0 ? whole_significant_ : 0) -
+               static_cast<long long>(whole_significant_ > 0 ? 0 : fraction_zeros_);
+  long long exponent = 0;
+  if (exponent_read_) {
+    exponent = static_cast<long long>(exponent_);
+    if (exponent_negative_) exponent = -exponent;
+  }
+  std::string number = negative_ ? "-0." : "0.";
+  number += significant_;
+  if (more_significant_) number += '1';
+  number += 'e';
+  number += std::to_string(point + exponent);
   return std::strtod(number.c_str(), nullptr);
 }
 

@@ -3,65 +3,10 @@
 #include <cstring>
 
 #include "platform/bytes.h"
+#include "words/scan_rules.h"
 
 namespace docbase {
 namespace {
-
-// The scan values of a line: start T and end E of the last span reached,
-// previous outside blank P and last outside blank B; 0 until reached. Each
-// cut goes to the sink at once: a long line of blanks has a cut per blank.
-template <typename Sink>
-class Scan {
- public:
-  Scan(std::size_t length, std::size_t href_at, Sink& sink)
-      : length_(length), href_at_(href_at), sink_(sink) {}
-
-  // One visited position; false when the scan of the line stops here.
-  bool visit(std::size_t i, bool span_start, bool span_end, bool outside_blank) {
-    if (span_start) t_ = i;
-    if (span_end) e_ = i;
-    if (outside_blank) cut_at_blank(i);
-    if (span_start && !cut_at_span(i)) return false;
-    if (i == length_) cut_at_line_end(i);
-    if (outside_blank) p_ = i;
-    return true;
-  }
-
- private:
-  void cut(std::size_t i, std::size_t from, std::size_t to) { sink_(WordCut{i, from, to}); }
-
-  void cut_at_blank(std::size_t i) {
-    b_ = i;
-    if (t_ == 0 && e_ == 0) return cut(i, p_ + 1, i - 1);
-    if (t_ < e_ && p_ < t_) return cut(i, e_ + 1, i - 1);
-    if (t_ < e_ && e_ < p_) return cut(i, p_ + 1, i - 1);
-  }
-
-  bool cut_at_span(std::size_t i) {
-    if (e_ < i && b_ < e_) {
-      // Text right after a link's start tag is a link label, not a word.
-      if (href_at_ != 0 && href_at_ < e_) return false;
-      cut(i, e_ + 1, i - 1);
-      return true;
-    }
-    if (e_ < b_) cut(i, b_ + 1, i - 1);
-    return true;
-  }
-
-  void cut_at_line_end(std::size_t i) {
-    if (b_ < t_ && t_ < e_) return cut(i, e_ + 1, length_);
-    if (e_ < b_ && b_ < length_) return cut(i, b_ + 1, length_);
-    if (t_ == 0 && e_ == 0 && b_ == 0) return cut(i, 1, length_);
-  }
-
-  std::size_t length_;
-  std::size_t href_at_;
-  Sink& sink_;
-  std::size_t t_ = 0;
-  std::size_t e_ = 0;
-  std::size_t p_ = 0;
-  std::size_t b_ = 0;
-};
 
 // 1-based position of the first blank from position `from` up to, not
 // including, position `to`; 0 when there is none.
@@ -101,16 +46,14 @@ void scan_line_into(std::string_view line, std::span<const TagSpan> spans, std::
   if (i <= length) scan.visit(length, false, false, false);
 }
 
-// The bytes of a cut that make its word, before inner double quotes become
-// "'": an enclosing double quote dropped on each side.
-struct WordBytes {
-  std::size_t position;
-  std::string_view text;
-};
 std::optional<WordBytes> word_bytes(std::string_view line, const WordCut& cut) {
   if (cut.end < cut.start) return std::nullopt;
-  std::string_view bytes = line.substr(cut.start - 1, cut.end - cut.start + 1);
-  std::size_t position = cut.start;
+  return trimmed_word(line.substr(cut.start - 1, cut.end - cut.start + 1), cut.start);
+}
+
+}  // namespace
+
+std::optional<WordBytes> trimmed_word(std::string_view bytes, std::size_t position) {
   if (!bytes.empty() && bytes.front() == '"') {
     bytes.remove_prefix(1);
     ++position;
@@ -120,7 +63,6 @@ std::optional<WordBytes> word_bytes(std::string_view line, const WordCut& cut) {
   return WordBytes{position, bytes};
 }
 
-// Inner double quotes of a word become "'".
 void replace_quotes(char* text, std::size_t size) {
   char* end = text + size;
   for (void* quote = std::memchr(text, '"', size); quote != nullptr;
@@ -129,8 +71,6 @@ void replace_quotes(char* text, std::size_t size) {
     *text++ = '\'';
   }
 }
-
-}  // namespace
 
 std::size_t first_href(std::string_view line) {
   std::size_t at = find_lowered(line, "href=");

@@ -26,6 +26,17 @@ struct WordCut {
 void scan_line(std::string_view line, std::span<const TagSpan> spans, std::size_t href_at,
                std::vector<WordCut>& cuts);
 
+// The bytes of a cut that make its word, before its inner double quotes
+// become "'": an enclosing double quote dropped on each side; nothing when
+// fewer than 3 bytes are left. position: of the cut's first byte, then of the word's.
+struct WordBytes {
+  std::size_t position;
+  std::string_view text;
+};
+std::optional<WordBytes> trimmed_word(std::string_view bytes, std::size_t position);
+// Inner double quotes of a word become "'".
+void replace_quotes(char* text, std::size_t size);
+
 // A word as written to the occurrence records.
 struct LineWord {
   std::size_t cut_at = 0;

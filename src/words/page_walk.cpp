@@ -14,13 +14,13 @@ constexpr std::string_view kMarkedBlank = "&nbsp;";
 }  // namespace
 
 void LineCutter::start_page() {
-  filter_.reset();
-  line_number_ = 0;
+  state_.filter.reset();
+  state_.line_number = 0;
 }
 
 bool LineCutter::take_line(std::string_view source_line) {
   cuts_.words.clear();
-  if (!prepare_line(source_line, table_, prepared_)) return false;
+  if (!prepare_line(source_line, state_.table, prepared_)) return false;
   cut_prepared_line();
   return true;
 }
@@ -33,13 +33,13 @@ void LineCutter::take_prepared_line(std::string_view prepared_line) {
 void LineCutter::cut_prepared_line() {
   cuts_.words.clear();
   cuts_.bytes.clear();
-  ++line_number_;
+  ++state_.line_number;
   lowered_.resize(prepared_.size());
   lower_into(prepared_, lowered_.data());
-  if (filter_.passes_over(prepared_, lowered_)) return;
+  if (state_.filter.passes_over(prepared_, lowered_)) return;
   std::size_t href_at = lowered_.find("href=");
   href_at = href_at == std::string::npos ? 0 : href_at + 1;
-  extract_line_words(prepared_, href_at, tag_carry_, cuts_);
+  extract_line_words(prepared_, href_at, state_.tag_carry, cuts_);
 }
 
 void LineNumbering::take(std::string_view bytes, std::span<const WordRange> words) {
@@ -58,22 +58,53 @@ void LineNumbering::find_keys(std::span<const WordRange> words) {
     lower_into(word, key_.data());
     // Marked blanks are layout, not words.
     if (key_.find('&') != std::string::npos && contains(key_, kMarkedBlank)) continue;
-    std::uint32_t key = mode_ == Keys::kAdd ? keys_.add(key_) : keys_.find(key_);
+    std::uint32_t key = key_of(key_);
     if (key == KeyTable::kAbsent) continue;
-    if (key >= counters_.size()) {
-      counters_.resize(static_cast<std::size_t>(key) + 1, 0);
-      line_marks_.resize(static_cast<std::size_t>(key) + 1, 0);
-      bucket_marks_.resize(static_cast<std::size_t>(key) + 1, 0);
-      bucket_of_.resize(static_cast<std::size_t>(key) + 1, 0);
-    }
     occurrences_.push_back({range.position, range.offset, range.length, key, 0});
   }
+}
+
+// The key of a lowered word, its counts made room for; kAbsent when the
+// keys are only found and it is none of them.
+std::uint32_t LineNumbering::key_of(std::string_view lowered) {
+  std::uint32_t key = mode_ == Keys::kAdd ? keys_.add(lowered) : keys_.find(lowered);
+  if (key == KeyTable::kAbsent || key < counters_.size()) return key;
+  std::size_t size = static_cast<std::size_t>(key) + 1;
+  counters_.resize(size, 0);
+  line_marks_.resize(size, 0);
+  bucket_marks_.resize(size, 0);
+  bucket_of_.resize(size, 0);
+  ranked_counts_.resize(size, 0);
+  return key;
+}
+
+void LineNumbering::take_ranked(std::string_view bytes, std::span<const WordRange> words,
+                                std::span<const std::uint64_t> ranks) {
+  occurrences_.clear();
+  bytes_ = bytes;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const WordRange& range = words[i];
+    std::string_view word = bytes_.substr(range.offset, range.length);
+    key_.resize(word.size());
+    lower_into(word, key_.data());
+    std::uint32_t key = key_of(key_);
+    if (key == KeyTable::kAbsent) continue;
+    if (ranked_counts_[key]++ == 0) ranked_keys_.push_back(key);
+    occurrences_.push_back(
+        {range.position, range.offset, range.length, key, counters_[key] + ranks[i] + 1});
+  }
+}
+
+void LineNumbering::end_ranked_line() {
+  for (std::uint32_t key : ranked_keys_)
+    counters_[key] += std::exchange(ranked_counts_[key], 0);
+  ranked_keys_.clear();
 }
 
 // Document order: position (as its field sorts), then word.
 void LineNumbering::put_in_document_order() {
   auto before = [this](const LineOccurrence& a, const LineOccurrence& b) {
-    if (a.position != b.position) return padded_less(a.position, b.position, kPositionWidth, ' ');
+    if (a.position != b.position) return padded_less(a.position, b.position, position_width_, ' ');
     return quoted_less(word(a), word(b));
   };
   if (!std::is_sorted(occurrences_.begin(), occurrences_.end(), before)) {

@@ -1,5 +1,6 @@
 #include "words/word_extraction.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -10,10 +11,12 @@
 #include "core/word_id_mentions.h"
 #include "core/work_files.h"
 #include "platform/binary_file.h"
+#include "platform/positioned_reader.h"
 #include "platform/record_file.h"
 #include "platform/two_stages.h"
 #include "words/key_table.h"
 #include "words/listed_pages.h"
+#include "words/long_line_cut.h"
 #include "words/page_walk.h"
 
 namespace docbase {
@@ -45,30 +48,46 @@ class PagePairs {
 
 // The words cut from a stretch of pages, handed from the cutting of the
 // lines to the counting of their words: each page begun by a page entry,
-// then its lines that hold words, their bytes in one buffer.
+// then its lines that hold words, their bytes in one buffer. The words of a
+// line too long to be held come in document order with their ranks, in as
+// many parts as they fill stretches, and then the end of their line.
 struct CutPages {
+  enum class Kind { kPage, kLine, kRankedWords, kRankedLineEnd };
   struct Entry {
-    std::uint64_t page = 0;  // a page entry: its number; 0 for a line
-    std::uint64_t line_number = 0;
+    Kind kind = Kind::kLine;
+    std::uint64_t number = 0;  // of the page, or of the line
     std::size_t first_word = 0;
     std::size_t word_count = 0;
   };
   std::string bytes;
   std::vector<Entry> entries;
-  std::vector<WordRange> words;  // their offsets index bytes
+  std::vector<WordRange> words;     // their offsets index bytes
+  std::vector<std::uint64_t> ranks;  // of the ranked words, by word
 
   void clear() {
     bytes.clear();
     entries.clear();
     words.clear();
+    ranks.clear();
   }
 
   void add_line(std::uint64_t line_number, const LineCuts& cuts) {
     std::size_t base = bytes.size();
     bytes.append(cuts.bytes);
-    entries.push_back({0, line_number, words.size(), cuts.words.size()});
+    entries.push_back({Kind::kLine, line_number, words.size(), cuts.words.size()});
     for (const WordRange& word : cuts.words)
       words.push_back({word.position, base + word.offset, word.length});
+    ranks.resize(words.size());
+  }
+
+  void add_ranked(std::uint64_t line_number, std::uint64_t position, std::string_view word,
+                  std::uint64_t rank) {
+    if (entries.empty() || entries.back().kind != Kind::kRankedWords)
+      entries.push_back({Kind::kRankedWords, line_number, words.size(), 0});
+    ++entries.back().word_count;
+    words.push_back({position, bytes.size(), word.size()});
+    bytes.append(word);
+    ranks.push_back(rank);
   }
 };
 
@@ -84,18 +103,29 @@ class WordCounter {
         words_(run.own_file(kWordsFile)) {}
 
   void count(const CutPages& cut) {
+    bytes_ = cut.bytes;
     for (const CutPages::Entry& entry : cut.entries) {
-      if (entry.page != 0) {
-        finish_page();
-        page_ = entry.page;
-        continue;
+      auto words = std::span(cut.words).subspan(entry.first_word, entry.word_count);
+      switch (entry.kind) {
+        case CutPages::Kind::kPage:
+          finish_page();
+          page_ = entry.number;
+          continue;
+        case CutPages::Kind::kLine:
+          numbering_.take(bytes_, words);
+          break;
+        case CutPages::Kind::kRankedWords:
+          numbering_.take_ranked(bytes_, words,
+                                 std::span(cut.ranks).subspan(entry.first_word, entry.word_count));
+          break;
+        case CutPages::Kind::kRankedLineEnd:
+          numbering_.end_ranked_line();
+          continue;
       }
-      bytes_ = cut.bytes;
-      numbering_.take(bytes_, std::span(cut.words).subspan(entry.first_word, entry.word_count));
       if (numbering_.occurrences().empty()) continue;
       summary_.occurrences += numbering_.occurrences().size();
-      summary_.last_word_line = entry.line_number;
-      words_.start_words(entry.line_number, numbering_.occurrences().size());
+      summary_.last_word_line = entry.number;
+      words_.start_words(entry.number, numbering_.occurrences().size());
       for (const LineOccurrence& occurrence : numbering_.occurrences())
         count(occurrence);
     }
@@ -177,27 +207,45 @@ class WordCounter {
 
 }  // namespace
 
-void extract_words(RunState& run, std::size_t stretch_bytes) {
+void extract_words(RunState& run, const ExtractionSizes& sizes) {
   WordCounter counter(run);
   PreparedLinesWriter prepared(run.own_file(kLinesFile));
+  LongLineCut long_lines([&run](std::size_t n) { return run.own_file(long_line_words_file(n)); },
+                         sizes.piece_bytes);
   // The cutting of the lines on this thread, the counting of their words,
   // with more than one thread, on another.
-  auto cut = [&run, &prepared, stretch_bytes](auto& hand_over) {
+  auto cut = [&](auto& hand_over) {
     LineCutter cutter;
     CutPages pages;
     std::string line;
+    LineSpan span;
     bool going = true;
+    bool ranked = false;  // the long line being cut gave words
+    auto take_ranked = [&](std::uint64_t position, std::string_view word, std::uint64_t rank) {
+      ranked = true;
+      if (!going) return;
+      pages.add_ranked(cutter.line_number(), position, word, rank);
+      if (pages.bytes.size() >= sizes.stretch_bytes) going = hand_over(pages);
+    };
     for_each_listed_page(run, "word extraction", [&](const ListedPage& page) {
       if (!going) return;
-      pages.entries.push_back({page.number, 0, 0, 0});
+      pages.entries.push_back({CutPages::Kind::kPage, page.number, 0, 0});
       cutter.start_page();
       LineReader source(page.source);
-      while (going && source.read_line(line)) {
+      std::optional<PositionedReader> again;  // for the lines too long to be held
+      while (going && source.read_line(line, sizes.long_line_bytes, span)) {
+        if (span.length > sizes.long_line_bytes) {
+          if (!again) again.emplace(page.source);
+          ranked = false;
+          long_lines.cut(cutter.state(), *again, span, prepared, take_ranked);
+          if (ranked) pages.entries.push_back({CutPages::Kind::kRankedLineEnd, 0, 0, 0});
+          continue;
+        }
         if (!cutter.take_line(line)) continue;
         prepared.line(cutter.prepared_line());
         if (cutter.cuts().words.empty()) continue;
         pages.add_line(cutter.line_number(), cutter.cuts());
-        if (pages.bytes.size() >= stretch_bytes) going = hand_over(pages);
+        if (pages.bytes.size() >= sizes.stretch_bytes) going = hand_over(pages);
       }
       prepared.end_page();
     });
@@ -207,6 +255,8 @@ void extract_words(RunState& run, std::size_t stretch_bytes) {
       run.threads >= 2, cut, [&counter](const CutPages& pages) { counter.count(pages); },
       [&counter] { counter.finish(); });
   prepared.close();
+  for (std::size_t n = 0; n < long_lines.work_files(); ++n)
+    run.folder.remove_file(run.own_file(long_line_words_file(n)));
 }
 
 }  // namespace docbase

@@ -222,19 +222,21 @@ class LiteralPages {
 };
 
 // The word extraction and the group pass on one thread or on several, the
-// extraction's words handed over in one stretch or line by line: the same
-// bytes every way.
+// extraction's words handed over in one stretch or line by line, and lines
+// held whole or (nearly all of them) read again in pieces of a few bytes:
+// the same bytes every way.
 struct Threading {
   unsigned threads;
-  std::size_t stretch_bytes;
+  ExtractionSizes sizes;
 };
-constexpr Threading kThreadings[] = {
-    {1, kCutStretchBytes}, {1, 1}, {2, 1}, {4, 1}, {2, kCutStretchBytes}};
+const Threading kThreadings[] = {
+    {1, {}},          {1, {1, 0, 1}},    {2, {1, 8, 3}}, {4, {1, 0, 7}},
+    {2, {kCutStretchBytes, 16, 64}}, {2, {}}, {1, {64, 0, 2}}};
 
 void run_through_all_words_index(RunState& run, const Threading& threading) {
   run.threads = threading.threads;
   run_sequence(run, "page list", "page list");
-  extract_words(run, threading.stretch_bytes);
+  extract_words(run, threading.sizes);
   run_sequence(run, "word index pages", "word ids");
   std::atomic<long long> pages_done{0};
   write_groups(run, pages_done);
