@@ -70,6 +70,10 @@ inline constexpr std::string_view kWordsFile = "wrd_words.txt";
 // position field's width (n). Word extraction, which removes them.
 std::string long_line_words_file(std::size_t n);
 
+// The phrase words of a search page's text line too long to be held, while
+// the line is written. Group pass, which removes it at the line's end.
+inline constexpr std::string_view kPhraseWordsFile = "wrd_phrase_words.txt";
+
 // The next page that holds a key, for every (page, key) pair that has one.
 // Written by the word extraction as the later page comes; next word pages
 // sorts it by page into kNextPagesSortedFile for the group pass.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/addresses.h"
+#include "core/work_files.h"
 #include "core/field_order.h"
 #include "core/highlight_script.h"
 #include "index/page_pieces.h"
@@ -13,14 +14,17 @@
 
 namespace docbase {
 
-SearchPage::SearchPage(RunState& run, long long group, RandomSource& random)
+SearchPage::SearchPage(RunState& run, long long group, RandomSource& random,
+                       std::size_t held_phrase_bytes)
     : run_(run),
       random_(random),
       group_(std::to_string(group)),
-      page_(run.file("s_" + group_ + ".htm")) {
+      page_(run.file("s_" + group_ + ".htm")),
+      phrase_words_(run.folder, run.own_file(kPhraseWordsFile), held_phrase_bytes) {
   write_page_head(page_, run,
                   "<title>search.htm, content (only words) from input *.htm files</title>");
   write_highlight_script(page_, run);
+  line_start_ = page_.size();
 }
 
 void SearchPage::take(const SearchOccurrence& occurrence) {
@@ -36,29 +40,44 @@ void SearchPage::take(const SearchOccurrence& occurrence) {
 }
 
 void SearchPage::close() {
-  write_pending_line();
+  end_line();
   page_.write_line("</body> <br>");
   page_.write_line("</html> <br>");
   page_.close();
   run_.written.record("s_" + group_ + ".htm", page_.size());
+  phrase_words_.clear();
 }
 
 void SearchPage::add_to_line(const SearchOccurrence& occurrence) {
   std::string_view id = occurrence.word_id.text();
-  pending_line_.append(" <span id=\"");
-  append_anchor(pending_line_, id, occurrence.occurrence);
-  pending_line_.append("\"><a href=\"");
-  append_index_link(pending_line_, id);
-  pending_line_.append("\">").append(occurrence.word).append("</a></span>");
-  note_markup(occurrence.word);
+  page_.write(" <span id=\"");
+  write_anchor(id, occurrence.occurrence);
+  page_.write("\"><a href=\"");
+  write_index_link(id);
+  page_.write("\">");
+  page_.write(occurrence.word);
+  page_.write("</a></span>");
+  note_page_end(occurrence.word);
   length_mark_ = phrase_words_.size();
-  add_phrase_word(occurrence);
+  phrase_words_.add(occurrence.word);
+  ++word_count_;
 }
 
-// Only a word can bring "</html>" into the pending line: every "<" of the
-// line's own pieces begins a tag of another name, and none ends in "<".
-void SearchPage::note_markup(std::string_view word) {
-  pending_may_end_page_ = pending_may_end_page_ || word.find('<') != std::string_view::npos;
+// A line that holds the end of a page's markup is not shown: only a word can
+// bring "</html>" into it, since every "<" of the line's own pieces begins a
+// tag of another name (and no word the pages give holds a "<").
+void SearchPage::note_page_end(std::string_view word) {
+  line_ends_page_ = line_ends_page_ || contains_lowered(word, "</html>");
+}
+
+// The line written so far ends with "<br>", or is taken back whole.
+void SearchPage::end_line() {
+  if (line_ends_page_) {
+    page_.take_back(line_start_);
+  } else {
+    page_.write_line("<br>");
+  }
+  line_ends_page_ = false;
 }
 
 void SearchPage::begin_line(const SearchOccurrence& occurrence) {
@@ -67,14 +86,7 @@ void SearchPage::begin_line(const SearchOccurrence& occurrence) {
     link_word_id_ = id;
     had_line_change_ = true;
   }
-  write_pending_line();
-  pending_line_ = "<span id=\"";
-  append_anchor(pending_line_, id, occurrence.occurrence);
-  pending_line_.append("\">").append(occurrence.word).append(" &nbsp </span>&nbsp <a href=\"");
-  append_index_link(pending_line_, id);
-  pending_line_.append("\">").append(occurrence.word).append("</a></span>");
-  pending_may_end_page_ = false;
-  note_markup(occurrence.word);
+  end_line();
   page_.write("<a href=\"i_");
   page_.write(group_);
   page_.write(".htm#");
@@ -91,28 +103,44 @@ void SearchPage::begin_line(const SearchOccurrence& occurrence) {
   page_.write(occurrence.page);
   page_.write_line(")</a>");
   link_word_id_ = id;
-  write_search_links(search_phrase());
+  draw_phrase();
+  write_search_links();
   page_.write_line("<br><br>");
+  // The new line's first word, shown twice.
+  line_start_ = page_.size();
+  page_.write("<span id=\"");
+  write_anchor(id, occurrence.occurrence);
+  page_.write("\">");
+  page_.write(occurrence.word);
+  page_.write(" &nbsp </span>&nbsp <a href=\"");
+  write_index_link(id);
+  page_.write("\">");
+  page_.write(occurrence.word);
+  page_.write("</a></span>");
+  note_page_end(occurrence.word);
   phrase_words_.clear();
-  word_count_ = 0;
-  add_phrase_word(occurrence);
+  phrase_words_.add(occurrence.word);
+  word_count_ = 1;
   line_mark_ = occurrence.line;
 }
 
-void SearchPage::write_search_links(std::string_view phrase) {
+void SearchPage::write_search_links() {
   const std::string& destination = run_.destination_address;
-  if (!destination.empty()) write_search_link(phrase, destination, destination);
+  if (!destination.empty()) write_search_link(destination, destination);
   const std::string& site = run_.target_site;
-  if (!site.empty()) write_search_link(phrase, site, site);
-  write_search_link(phrase, {}, "web_search ");
+  if (!site.empty()) write_search_link(site, site);
+  write_search_link({}, "web_search ");
 }
 
-// A web search for the phrase, restricted to site when one is given.
-void SearchPage::write_search_link(std::string_view phrase, std::string_view site,
-                                   std::string_view label) {
+// A web search for the line's phrase, restricted to site when one is given.
+void SearchPage::write_search_link(std::string_view site, std::string_view label) {
   page_.write("&nbsp <a href=\"");
   page_.write(kSearchPrefix);
-  page_.write(phrase);
+  if (word_count_ <= kLongestWholePhrase) {
+    phrase_words_.write_to(page_);
+  } else {
+    page_.write(random_phrase_);
+  }
   if (!site.empty()) {
     page_.write(" site:");
     page_.write(site);
@@ -122,34 +150,24 @@ void SearchPage::write_search_link(std::string_view phrase, std::string_view sit
   page_.write_line("</a>");
 }
 
-std::string_view SearchPage::search_phrase() {
-  if (word_count_ <= kLongestWholePhrase) return phrase_words_;
-  random_phrase_ = random_phrase(phrase_words_, length_mark_, random_);
-  return random_phrase_;
+// The search phrase is all the line's words, or for a line of many words
+// drawn from them.
+void SearchPage::draw_phrase() {
+  if (word_count_ > kLongestWholePhrase)
+    random_phrase_ = random_phrase(phrase_words_, length_mark_, random_);
 }
 
-// A pending line holding the end of a page's markup is not shown.
-void SearchPage::write_pending_line() {
-  if (pending_may_end_page_ && contains_lowered(pending_line_, "</html>")) return;
-  pending_line_.append("<br>");
-  page_.write_line(pending_line_);
+void SearchPage::write_anchor(std::string_view id, std::uint64_t occurrence) {
+  page_.write(id);
+  page_.write("_");
+  page_.number(occurrence);
 }
 
-void SearchPage::add_phrase_word(const SearchOccurrence& occurrence) {
-  phrase_words_ += trim_blanks(occurrence.word);
-  phrase_words_ += ' ';
-  ++word_count_;
-}
-
-void SearchPage::append_anchor(std::string& out, std::string_view id,
-                               std::uint64_t occurrence) const {
-  char digits[24];
-  auto end = std::to_chars(digits, digits + sizeof digits, occurrence).ptr;
-  out.append(id).append("_").append(digits, static_cast<std::size_t>(end - digits));
-}
-
-void SearchPage::append_index_link(std::string& out, std::string_view id) const {
-  out.append("i_").append(group_).append(".htm#").append(id);
+void SearchPage::write_index_link(std::string_view id) {
+  page_.write("i_");
+  page_.write(group_);
+  page_.write(".htm#");
+  page_.write(id);
 }
 
 }  // namespace docbase

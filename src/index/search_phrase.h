@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "index/phrase_words.h"
 #include "platform/random.h"
 
 namespace docbase {
@@ -16,6 +18,9 @@ inline constexpr long long kLongestWholePhrase = 28;
 // the line, each followed by one blank; length_mark excludes the last word).
 // Every slot is a blank and one word; a word drawn again is dropped.
 std::string random_phrase(std::string_view phrase_words, std::size_t length_mark,
+                          RandomSource& random);
+// The same for the phrase words a search page keeps, held or not.
+std::string random_phrase(PhraseWords& phrase_words, std::uint64_t length_mark,
                           RandomSource& random);
 
 }  // namespace docbase

@@ -87,6 +87,10 @@ void write_fully(int fd, std::string_view data, std::string_view path) {
   }
 }
 
+void truncate_written(int fd, std::uint64_t size, std::string_view path) {
+  if (sys::truncate_to(fd, static_cast<off_t>(size)) != 0) file_failure("write", path, errno);
+}
+
 void close_written(int fd, std::string_view path) {
   // After EINTR the descriptor is gone on Linux, and the data with it or not:
   // nothing tells, so it counts as written.

@@ -42,6 +42,8 @@ std::size_t read_some_at(int fd, char* data, std::size_t size, std::uint64_t off
                          std::string_view path);
 // Every byte of data onto fd, or the run ends naming the file.
 void write_fully(int fd, std::string_view data, std::string_view path);
+// Cuts a written file back to size, the next write going there.
+void truncate_written(int fd, std::uint64_t size, std::string_view path);
 // Closes a written file; a failure there means its last writes were lost.
 void close_written(int fd, std::string_view path);
 // Closes a file that was only read.

@@ -163,6 +163,17 @@ void LineWriter::flush_buffer() {
   used_ = 0;
 }
 
+void LineWriter::take_back(std::uint64_t size) {
+  if (fd_ < 0 || size >= flushed_ + used_) return;
+  if (size >= flushed_) {
+    used_ = static_cast<std::size_t>(size - flushed_);
+    return;
+  }
+  used_ = 0;
+  truncate_written(fd_, size, name_);
+  flushed_ = size;
+}
+
 void LineWriter::close() {
   if (fd_ < 0) return;
   flush_buffer();

@@ -135,6 +135,9 @@ class LineWriter {
     return make_room(size);
   }
   void advance(std::size_t size) { used_ += size; }
+  // Takes back what was written from size bytes on, whether it is still
+  // buffered or in the file already.
+  void take_back(std::uint64_t size);
   void close();
 
  private:

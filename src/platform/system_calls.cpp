@@ -117,6 +117,12 @@ ssize_t write(int fd, const void* data, std::size_t size) {
   return ::write(fd, data, size);
 }
 
+int truncate_to(int fd, off_t size) {
+  if (planted_failure(SystemCall::kWrite, fd)) return -1;
+  if (::ftruncate(fd, size) != 0) return -1;
+  return ::lseek(fd, size, SEEK_SET) == size ? 0 : -1;
+}
+
 int close(int fd) {
   bool failed = planted_failure(SystemCall::kClose, fd);
   int error = errno;

@@ -22,6 +22,9 @@ ssize_t read(int fd, void* data, std::size_t size);
 // a planted read fault hits it as it hits read.
 ssize_t pread(int fd, void* data, std::size_t size, off_t offset);
 ssize_t write(int fd, const void* data, std::size_t size);
+// Cuts the file back to size and goes on writing there; a planted write
+// fault hits it as it hits write.
+int truncate_to(int fd, off_t size);
 int close(int fd);
 int unlink(const char* path);
 int rename(const char* from, const char* to);

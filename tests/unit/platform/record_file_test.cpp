@@ -108,6 +108,41 @@ TEST(LineWriter, WritesLinesWithCrLfAndCountsTheirBytes) {
   EXPECT_EQ(folder.read("w.txt"), "plain\r\npart\r\n" + large);
 }
 
+// What was written is taken back whether it is still in the buffer or in
+// the file already, and writing goes on from there.
+TEST(LineWriter, TakesBackWhatWasWrittenFromAnySizeOn) {
+  TempFolder folder;
+  std::string large(200000, 'y');
+  struct Case {
+    std::string before;
+    std::string taken_back;
+  } cases[] = {{"kept", "dropped"}, {"kept", large}, {large, "dropped"}, {large, large}, {"", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before.size()) + " then " + std::to_string(c.taken_back.size()));
+    LineWriter writer(folder.path() / "t.txt");
+    writer.write(c.before);
+    writer.write(c.taken_back);
+    writer.take_back(c.before.size());
+    EXPECT_EQ(writer.size(), c.before.size());
+    writer.write_line("after");
+    writer.close();
+    EXPECT_EQ(folder.read("t.txt"), c.before + "after\r\n");
+  }
+  // Two writes, then the cut.
+  FaultPlan plan({{SystemCall::kWrite, EIO, 3, false, "f.txt"}});
+  LineWriter failing(folder.path() / "f.txt");
+  failing.write(large);
+  failing.write(large);
+  try {
+    failing.take_back(1);
+    ADD_FAILURE() << "the file was cut back";
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(end.message,
+              "cannot write " + (folder.path() / "f.txt").string() + ": " + std::strerror(EIO));
+  }
+  failing.close();
+}
+
 // Every way a writer can fail ends the run naming the file and the reason.
 TEST(LineWriter, AFailureToCreateWriteOrCloseEndsTheRunNamingTheFile) {
   TempFolder folder;
