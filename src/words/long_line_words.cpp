@@ -24,12 +24,12 @@ struct Head {
     more = !in.at_end();
     if (!more) return;
     position = in.number();
-    in.bytes(word);
+    spelling = static_cast<std::uint32_t>(in.number());
   }
   BinaryReader in;
   bool more = false;
   std::uint64_t position = 0;
-  std::string word;
+  std::uint32_t spelling = 0;
 };
 
 }  // namespace
@@ -48,15 +48,15 @@ void LongLineWords::add(std::uint64_t position, std::string_view word) {
   key_.resize(word.size());
   lower_into(word, key_.data());
   if (key_.find('&') != std::string::npos && contains(key_, kMarkedBlank)) return;
-  auto found = spellings_.find(word);
-  if (found == spellings_.end()) found = spellings_.emplace(std::string(word), Spelling()).first;
-  ++found->second.count;
+  std::uint32_t spelling = spellings_.add(word);
+  if (spelling == counts_.size()) counts_.emplace_back();
+  ++counts_[spelling].count;
   std::size_t file = longer_by(position);
   if (file >= writers_.size()) writers_.resize(file + 1);
   work_files_ = std::max(work_files_, writers_.size());
   if (!writers_[file]) writers_[file] = std::make_unique<BinaryWriter>(work_file_(file));
   writers_[file]->number(position);
-  writers_[file]->bytes(word);
+  writers_[file]->number(spelling);
 }
 
 // Each spelling's first rank: after the occurrences of the spellings of its
@@ -68,9 +68,11 @@ void LongLineWords::rank_spellings() {
     Spelling* counted;
   };
   std::vector<Entry> entries;
-  entries.reserve(spellings_.size());
-  for (auto& [spelling, counted] : spellings_)
-    entries.push_back({to_lower(spelling), spelling, &counted});
+  entries.reserve(counts_.size());
+  for (std::uint32_t spelling = 0; spelling < counts_.size(); ++spelling) {
+    std::string_view text = spellings_.key(spelling);
+    entries.push_back({to_lower(text), text, &counts_[spelling]});
+  }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.key != b.key) return a.key < b.key;
     return quoted_less(a.spelling, b.spelling);
@@ -93,7 +95,6 @@ void LongLineWords::take_all(
     heads.push_back(std::make_unique<Head>(work_file_(file)));
   }
   writers_.clear();
-  std::string key;
   for (;;) {
     Head* first = nullptr;
     for (auto& head : heads) {
@@ -102,11 +103,11 @@ void LongLineWords::take_all(
         first = head.get();
     }
     if (first == nullptr) break;
-    Spelling& spelling = spellings_.find(std::string_view(first->word))->second;
-    take(first->position, first->word, spelling.rank++);
+    take(first->position, spellings_.key(first->spelling), counts_[first->spelling].rank++);
     first->next();
   }
-  spellings_.clear();
+  spellings_ = KeyTable();
+  counts_.clear();
 }
 
 }  // namespace docbase

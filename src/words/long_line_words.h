@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/field_order.h"
 #include "platform/binary_file.h"
+#include "words/key_table.h"
 
 namespace docbase {
 
@@ -46,20 +46,14 @@ class LongLineWords {
     std::uint64_t count = 0;
     std::uint64_t rank = 0;  // of its next occurrence
   };
-  // Spellings are looked up as they stand in the line, without a copy.
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>()(text);
-    }
-  };
   std::size_t longer_by(std::uint64_t position) const;
   void rank_spellings();
 
   WorkFile work_file_;
   std::size_t width_;
   std::string key_;
-  std::unordered_map<std::string, Spelling, Hash, std::equal_to<>> spellings_;
+  KeyTable spellings_;             // each numbered as it first came
+  std::vector<Spelling> counts_;  // by spelling number
   std::size_t work_files_ = 0;
   std::vector<std::unique_ptr<BinaryWriter>> writers_;  // by longer_by; null when none came
 };
