@@ -168,23 +168,4 @@ void LineNumbering::order_by_key_and_word() {
   }
 }
 
-bool PageWalker::take_line(std::string_view source_line) {
-  if (!cutter_.take_line(source_line)) {
-    numbering_.take({}, {});
-    return false;
-  }
-  number();
-  return true;
-}
-
-void PageWalker::take_prepared_line(std::string_view prepared_line) {
-  cutter_.take_prepared_line(prepared_line);
-  number();
-}
-
-void PageWalker::number() {
-  const LineCuts& cuts = cutter_.cuts();
-  numbering_.take(cuts.bytes, cuts.words);
-}
-
 }  // namespace docbase

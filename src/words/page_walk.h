@@ -112,32 +112,4 @@ class LineNumbering {
   std::vector<std::uint32_t> ranked_keys_;    // the keys of the ranked line, each once
 };
 
-// Walks the pages as the word extraction reads them, one source line after
-// another: both halves on one thread. The group pass walks every page with
-// a walker of its own, so that both see the same lines, words and numbers.
-class PageWalker {
- public:
-  using Keys = LineNumbering::Keys;
-  PageWalker(KeyTable& keys, Keys mode) : numbering_(keys, mode) {}
-
-  void start_page() { cutter_.start_page(); }
-  // False when the source line gives no line of the prepared page.
-  bool take_line(std::string_view source_line);
-  // The next line of the prepared page, as it stands.
-  void take_prepared_line(std::string_view prepared_line);
-
-  const std::string& prepared_line() const { return cutter_.prepared_line(); }
-  std::uint64_t line_number() const { return cutter_.line_number(); }
-  std::span<const LineOccurrence> occurrences() const { return numbering_.occurrences(); }
-  std::string_view word(const LineOccurrence& occurrence) const {
-    return std::string_view(cutter_.cuts().bytes).substr(occurrence.offset, occurrence.length);
-  }
-
- private:
-  void number();
-
-  LineCutter cutter_;
-  LineNumbering numbering_;
-};
-
 }  // namespace docbase

@@ -19,7 +19,6 @@
 #include "platform/record_file.h"
 #include "support/folder_run.h"
 #include "support/program_run.h"
-#include "words/key_table.h"
 #include "words/listed_pages.h"
 #include "words/page_walk.h"
 
@@ -55,16 +54,15 @@ int run_up_to_page_preparation(FolderRun& session) {
 // The text of every page of the page list as the word extraction and the
 // group pass read it, its lines prepared.
 std::vector<std::string> prepared_pages(RunState& run) {
-  KeyTable keys;
-  PageWalker walker(keys, PageWalker::Keys::kAdd);
+  LineCutter cutter;
   std::vector<std::string> texts;
   for (const ListedPage& page : listed_pages(run)) {
-    walker.start_page();
+    cutter.start_page();
     LineReader source(page.source);
     std::string text;
     std::string line;
     while (source.read_line(line)) {
-      if (walker.take_line(line)) text += walker.prepared_line() + "\r\n";
+      if (cutter.take_line(line)) text += cutter.prepared_line() + "\r\n";
     }
     texts.push_back(text);
   }

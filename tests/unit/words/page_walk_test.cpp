@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "unit/words/page_walker.h"
+
 namespace docbase {
 namespace {
 

@@ -5,8 +5,8 @@
 #include "platform/bytes.h"
 #include "platform/record_file.h"
 #include "support/temp_folder.h"
+#include "unit/words/page_walker.h"
 #include "words/key_table.h"
-#include "words/page_walk.h"
 
 namespace docbase {
 namespace {
