@@ -3,9 +3,7 @@
 namespace docbase {
 
 GroupSearch::GroupSearch(RunState& run, const GroupPages& pages)
-    : run_(run),
-      pages_(pages),
-      words_(run.own_file(kWordsFile)) {}
+    : run_(run), pages_(pages), words_(run.own_file(kWordsFile)) {}
 
 void GroupSearch::search_page(std::uint64_t number) {
   std::uint64_t group = pages_.group_of(number);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/addresses.h"
-#include "core/work_files.h"
 #include "core/field_order.h"
 #include "core/highlight_script.h"
+#include "core/work_files.h"
 #include "index/page_pieces.h"
 #include "index/search_phrase.h"
 #include "platform/bytes.h"

@@ -78,7 +78,7 @@ class AnnotatedPageWriter {
   std::string page_;
   std::optional<LineWriter> out_;
   std::uint64_t lines_read_ = 0;
-  std::string_view line_;  // the line in progress
+  std::string_view line_;     // the line in progress
   LineText* text_ = nullptr;  // of the long line in progress
   std::string_view piece_;    // its piece read last, from column piece_column_
   std::uint64_t piece_column_ = 1;

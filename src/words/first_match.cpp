@@ -28,7 +28,8 @@ std::size_t FirstMatch::candidate(std::string_view piece, std::size_t from) cons
   const char* data = piece.data() + from;
   std::size_t size = piece.size() - from;
   const void* at = std::memchr(data, first, size);
-  std::size_t found = at == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(at) - data);
+  std::size_t found =
+      at == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(at) - data);
   if (lowered_ && first >= 'a' && first <= 'z') {
     const void* upper = std::memchr(data, first - 32, found);
     if (upper != nullptr) found = static_cast<std::size_t>(static_cast<const char*>(upper) - data);

@@ -1,7 +1,7 @@
 #include "words/leading_number.h"
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 

@@ -31,13 +31,13 @@ class LeadingNumberReader {
   State state_ = State::kBlanks;
   bool negative_ = false;
   bool has_digits_ = false;
-  std::string significant_;           // the first significant digits
-  bool more_significant_ = false;     // a digit beyond them that is not 0
+  std::string significant_;              // the first significant digits
+  bool more_significant_ = false;        // a digit beyond them that is not 0
   std::uint64_t whole_significant_ = 0;  // significant digits before the point
-  std::uint64_t fraction_zeros_ = 0;  // zeros after the point before the first significant digit
-  bool exponent_read_ = false;  // a mark and at least one digit
+  std::uint64_t fraction_zeros_ = 0;     // zeros after the point before the first significant digit
+  bool exponent_read_ = false;           // a mark and at least one digit
   bool exponent_negative_ = false;
-  std::uint64_t exponent_ = 0;        // saturated far beyond any line's length
+  std::uint64_t exponent_ = 0;  // saturated far beyond any line's length
 };
 
 }  // namespace docbase

@@ -11,8 +11,9 @@ namespace {
 std::size_t find_byte(std::string_view piece, char c, std::size_t from) {
   if (from >= piece.size()) return piece.size();
   const void* found = std::memchr(piece.data() + from, c, piece.size() - from);
-  return found == nullptr ? piece.size()
-                          : static_cast<std::size_t>(static_cast<const char*>(found) - piece.data());
+  return found == nullptr
+             ? piece.size()
+             : static_cast<std::size_t>(static_cast<const char*>(found) - piece.data());
 }
 
 }  // namespace

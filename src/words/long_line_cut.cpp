@@ -12,7 +12,8 @@ template <typename Each>
 void LongLineCut::read(PositionedReader& source, const LineSpan& span, Each each) {
   piece_.resize(piece_bytes_);
   for (std::uint64_t at = 0; at < span.length;) {
-    std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(piece_bytes_, span.length - at));
+    std::size_t size =
+        static_cast<std::size_t>(std::min<std::uint64_t>(piece_bytes_, span.length - at));
     std::size_t got = source.read(span.offset + at, piece_.data(), size);
     if (got == 0) return;  // the page ended early: it changed while it was read
     each(std::string_view(piece_.data(), got));

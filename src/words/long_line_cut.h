@@ -27,7 +27,8 @@ inline constexpr std::size_t kLinePieceBytes = std::size_t{1} << 16;
 // given back numbered in ranks (words/long_line_words.h).
 class LongLineCut {
  public:
-  using Take = std::function<void(std::uint64_t position, std::string_view word, std::uint64_t rank)>;
+  using Take =
+      std::function<void(std::uint64_t position, std::string_view word, std::uint64_t rank)>;
   LongLineCut(LongLineWords::WorkFile work_file, std::size_t piece_bytes,
               std::size_t position_width = kPositionWidth)
       : words_(std::move(work_file), position_width), piece_bytes_(piece_bytes) {}

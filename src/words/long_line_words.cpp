@@ -98,8 +98,8 @@ void LongLineWords::take_all(
   for (;;) {
     Head* first = nullptr;
     for (auto& head : heads) {
-      if (head->more && (first == nullptr ||
-                         padded_less(head->position, first->position, width_, ' ')))
+      if (head->more &&
+          (first == nullptr || padded_less(head->position, first->position, width_, ' ')))
         first = head.get();
     }
     if (first == nullptr) break;

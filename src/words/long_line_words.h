@@ -52,7 +52,7 @@ class LongLineWords {
   WorkFile work_file_;
   std::size_t width_;
   std::string key_;
-  KeyTable spellings_;             // each numbered as it first came
+  KeyTable spellings_;            // each numbered as it first came
   std::vector<Spelling> counts_;  // by spelling number
   std::size_t work_files_ = 0;
   std::vector<std::unique_ptr<BinaryWriter>> writers_;  // by longer_by; null when none came

@@ -105,9 +105,9 @@ class LineNumbering {
   std::vector<std::uint64_t> line_marks_;  // per key: the last line serial it came on
   std::uint64_t line_serial_ = 0;
   std::vector<std::size_t> order_;
-  std::vector<std::uint32_t> line_keys_;     // the keys of the line, each once
-  std::vector<std::uint64_t> bucket_marks_;  // per key: the line serial its bucket is of
-  std::vector<std::size_t> bucket_of_;       // per key: its count, then where its bucket goes
+  std::vector<std::uint32_t> line_keys_;      // the keys of the line, each once
+  std::vector<std::uint64_t> bucket_marks_;   // per key: the line serial its bucket is of
+  std::vector<std::size_t> bucket_of_;        // per key: its count, then where its bucket goes
   std::vector<std::uint64_t> ranked_counts_;  // per key: its occurrences in the ranked line so far
   std::vector<std::uint32_t> ranked_keys_;    // the keys of the ranked line, each once
 };

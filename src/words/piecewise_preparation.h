@@ -11,12 +11,12 @@ namespace docbase {
 // What the preparation makes of a source line, told by reading it once: the
 // prepared line is then made a piece at a time from the source's pieces.
 struct PreparedForm {
-  bool dropped = false;           // a preformatted-block line: no prepared line
-  bool verbatim = false;          // a line of a table region, kept as it stands
-  bool line_break = false;        // "<br>" goes in front
+  bool dropped = false;             // a preformatted-block line: no prepared line
+  bool verbatim = false;            // a line of a table region, kept as it stands
+  bool line_break = false;          // "<br>" goes in front
   std::uint64_t marked_blanks = 0;  // the leading blanks, each marked in front
-  std::uint64_t text_length = 0;  // the source's bytes kept: up to its last non-blank
-  std::uint64_t length = 0;       // of the prepared line
+  std::uint64_t text_length = 0;    // the source's bytes kept: up to its last non-blank
+  std::uint64_t length = 0;         // of the prepared line
   bool operator==(const PreparedForm&) const = default;
 };
 

@@ -61,7 +61,7 @@ struct CutPages {
   };
   std::string bytes;
   std::vector<Entry> entries;
-  std::vector<WordRange> words;     // their offsets index bytes
+  std::vector<WordRange> words;      // their offsets index bytes
   std::vector<std::uint64_t> ranks;  // of the ranked words, by word
 
   void clear() {

@@ -230,8 +230,8 @@ struct Threading {
   ExtractionSizes sizes;
 };
 const Threading kThreadings[] = {
-    {1, {}},          {1, {1, 0, 1}},    {2, {1, 8, 3}}, {4, {1, 0, 7}},
-    {2, {kCutStretchBytes, 16, 64}}, {2, {}}, {1, {64, 0, 2}}};
+    {1, {}}, {1, {1, 0, 1}}, {2, {1, 8, 3}}, {4, {1, 0, 7}}, {2, {kCutStretchBytes, 16, 64}},
+    {2, {}}, {1, {64, 0, 2}}};
 
 void run_through_all_words_index(RunState& run, const Threading& threading) {
   run.threads = threading.threads;

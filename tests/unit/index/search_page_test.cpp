@@ -201,15 +201,18 @@ TEST_F(SearchPageTest, PhraseWordsBeyondTheHeldBytesGiveTheSamePage) {
   for (std::uint64_t line = 1; line <= 40; ++line) {
     // Lines of up to 28 words (all of them the phrase) and of more (drawn),
     // some of long words.
-    std::size_t words = words_random() % 3 == 0 ? 1 + words_random() % 28 : 29 + words_random() % 300;
+    std::size_t words =
+        words_random() % 3 == 0 ? 1 + words_random() % 28 : 29 + words_random() % 300;
     for (std::size_t i = 0; i < words; ++i) {
-      std::size_t length = words_random() % 10 == 0 ? 200 + words_random() % 500 : 3 + words_random() % 8;
+      std::size_t length =
+          words_random() % 10 == 0 ? 200 + words_random() % 500 : 3 + words_random() % 8;
       taken.push_back({line, std::string(length, static_cast<char>('a' + words_random() % 26)),
                        words_random() % 50});
     }
   }
   std::string expected;
-  for (std::size_t held : {PhraseWords::kHeldBytes, std::size_t{0}, std::size_t{1}, std::size_t{700}}) {
+  for (std::size_t held :
+       {PhraseWords::kHeldBytes, std::size_t{0}, std::size_t{1}, std::size_t{700}}) {
     SCOPED_TRACE(held);
     RandomSource fresh;
     SearchPage page(pages.run, 1, fresh, held);
@@ -226,10 +229,12 @@ TEST_F(SearchPageTest, PhraseWordsBeyondTheHeldBytesGiveTheSamePage) {
 // A line that holds the end of a page's markup is taken back, also when it
 // went on far beyond what a page holds in its buffer.
 TEST_F(SearchPageTest, ALongLineHoldingThePageEndIsTakenBack) {
-  std::string words = line_of_words(1, 3000) + occurrence("page_02.htm", 1, "</html>", "id00000001") +
+  std::string words = line_of_words(1, 3000) +
+                      occurrence("page_02.htm", 1, "</html>", "id00000001") +
                       occurrence("page_02.htm", 2, "after", "id00000002");
   std::string text = body(words);
-  EXPECT_TRUE(text.starts_with("<a href=\"i_1.htm#id00000002\">i_1</a>\r\n")) << text.substr(0, 200);
+  EXPECT_TRUE(text.starts_with("<a href=\"i_1.htm#id00000002\">i_1</a>\r\n"))
+      << text.substr(0, 200);
   EXPECT_EQ(occurrences(text, "word_1<"), 0);
   EXPECT_TRUE(text.ends_with("\"i_1.htm#id00000002\">after</a></span><br>\r\n"));
 }

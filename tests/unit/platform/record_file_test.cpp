@@ -90,8 +90,8 @@ TEST(PositionedReader, AFailedReadEndsTheRunNamingTheFile) {
     reader.read(1, &byte, 1);
     ADD_FAILURE() << "the read went through";
   } catch (const RunEnd& end) {
-    EXPECT_EQ(end.message, "cannot read " + (folder.path() / "p.txt").string() + ": " +
-                               std::strerror(EIO));
+    EXPECT_EQ(end.message,
+              "cannot read " + (folder.path() / "p.txt").string() + ": " + std::strerror(EIO));
   }
 }
 

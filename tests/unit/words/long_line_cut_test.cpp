@@ -35,7 +35,8 @@ struct WalkedLine {
   bool operator==(const WalkedLine&) const = default;
 };
 
-void PrintTo(const WalkedLine& line, std::ostream* out) {
+// GoogleTest prints a value through a function of this name.
+void PrintTo(const WalkedLine& line, std::ostream* out) {  // NOLINT(readability-identifier-naming)
   *out << (line.given ? "given" : "none") << ", line " << line.line_number << ", table "
        << line.table_on << ", carry " << line.tag_carry << ":";
   for (const std::string& occurrence : line.occurrences)
@@ -115,12 +116,13 @@ TEST(LongLineCut, GivesWhatTheWholeLineGives) {
           std::string bytes;
           std::vector<WordRange> words;
           std::vector<std::uint64_t> ranks;
-          s.given = long_cut.cut(holder.state(), again, span, prepared,
-                                 [&](std::uint64_t position, std::string_view word, std::uint64_t rank) {
-                                   words.push_back({position, bytes.size(), word.size()});
-                                   bytes.append(word);
-                                   ranks.push_back(rank);
-                                 });
+          s.given =
+              long_cut.cut(holder.state(), again, span, prepared,
+                           [&](std::uint64_t position, std::string_view word, std::uint64_t rank) {
+                             words.push_back({position, bytes.size(), word.size()});
+                             bytes.append(word);
+                             ranks.push_back(rank);
+                           });
           if (s.given) {
             numbering.take_ranked(bytes, words, ranks);
             s.occurrences = described(numbering, keys, bytes);

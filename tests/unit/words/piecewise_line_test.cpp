@@ -55,8 +55,8 @@ TEST(FirstMatch, FindsTheFirstOccurrenceHoweverTheTextIsCut) {
 TEST(SourceLineReading, PreparesEveryLineAsTheWholeLineRulesDo) {
   std::mt19937 random(1602);
   for (int round = 0; round < 6000; ++round) {
-    std::string line = std::string(random() % 3, ' ') + random_line(random) +
-                       std::string(random() % 3, ' ');
+    std::string line =
+        std::string(random() % 3, ' ') + random_line(random) + std::string(random() % 3, ' ');
     for (bool table_on : {false, true}) {
       TableState whole_table{table_on};
       std::optional<std::string> whole = prepare_line(line, whole_table);
@@ -85,10 +85,21 @@ TEST(SourceLineReading, PreparesEveryLineAsTheWholeLineRulesDo) {
 
 TEST(LeadingNumberReader, ReadsTheValueLeadingNumberReads) {
   std::mt19937 random(1603);
-  const char* const parts[] = {" ", "+", "-", "0", "1", "2", "9", ".", "e", "E", "d", "D", "x", "\""};
-  std::vector<std::string> texts = {
-      "", "2000", "2000.0000000000001", "2000.00000000000011368683772161602973937988281250001",
-      "1e999", "1e-999", ".", "-", "3.e5", ".e5", "1e", "1e+", "  -.5d2x"};
+  const char* const parts[] = {" ", "+", "-", "0", "1", "2", "9",
+                               ".", "e", "E", "d", "D", "x", "\""};
+  std::vector<std::string> texts = {"",
+                                    "2000",
+                                    "2000.0000000000001",
+                                    "2000.00000000000011368683772161602973937988281250001",
+                                    "1e999",
+                                    "1e-999",
+                                    ".",
+                                    "-",
+                                    "3.e5",
+                                    ".e5",
+                                    "1e",
+                                    "1e+",
+                                    "  -.5d2x"};
   // Numbers far longer than the digits kept, around the page limit.
   texts.push_back("2000." + std::string(900, '0') + "1");
   texts.push_back("0." + std::string(1200, '0') + "2" + "e1203");
@@ -96,7 +107,8 @@ TEST(LeadingNumberReader, ReadsTheValueLeadingNumberReads) {
   texts.push_back(std::string(5000, '0') + "2001");
   texts.push_back("1" + std::string(3000, '0') + "e-2997");
   texts.push_back("1" + std::string(3000, '0') + "e-000000000000000000000000002996");
-  texts.push_back("2000.000000000000113686837721616029739379882812500" + std::string(1000, '0') + "1");
+  texts.push_back("2000.000000000000113686837721616029739379882812500" + std::string(1000, '0') +
+                  "1");
   texts.push_back("2000.000000000000113686837721616029739379882812500" + std::string(1000, '0'));
   for (int round = 0; round < 20000; ++round) {
     std::string text;

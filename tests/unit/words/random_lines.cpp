@@ -6,13 +6,17 @@
 namespace docbase {
 
 std::string random_line(std::mt19937& random, std::size_t most_pieces) {
-  static const char* const kPieces[] = {
-      "<",       ">",         " ",          "  ",         "a",          "Word",     "\"",
-      "href=",   "HREF=",     "href =",     "=\"#12\">",  "=\"#2500\">", "=#3e3",   "<br>",
-      "</a>",    "<a href=\"#12\">",        "\xd0\x96",   "&nbsp;",     "<b>",      "look_at:",
-      "LOOK_AT:", "\t",       "\x01",       "<script>",   "</script>",  "< script", "SCRIPT",
-      "<style>", "</STYLE>",  "style=",     "<body>",     "</BODY>",    "body",     "<table ",
-      "</Table", "<pre>",     "</pre>",     "x",          "id00000012", "2001",     "-5"};
+  static const char* const kPieces[] = {"<",         ">",        " ",          "  ",
+                                        "a",         "Word",     "\"",         "href=",
+                                        "HREF=",     "href =",   "=\"#12\">",  "=\"#2500\">",
+                                        "=#3e3",     "<br>",     "</a>",       "<a href=\"#12\">",
+                                        "\xd0\x96",  "&nbsp;",   "<b>",        "look_at:",
+                                        "LOOK_AT:",  "\t",       "\x01",       "<script>",
+                                        "</script>", "< script", "SCRIPT",     "<style>",
+                                        "</STYLE>",  "style=",   "<body>",     "</BODY>",
+                                        "body",      "<table ",  "</Table",    "<pre>",
+                                        "</pre>",    "x",        "id00000012", "2001",
+                                        "-5"};
   std::uniform_int_distribution<std::size_t> count(0, most_pieces);
   std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
   std::string line;
@@ -28,10 +32,28 @@ std::string random_line(std::mt19937& random, std::size_t most_pieces) {
 }
 
 std::string random_words(std::mt19937& random, std::size_t most_words) {
-  static const char* const kWords[] = {
-      "apple", "Apple", "APPLE", "pear", "Pear,", "abc", "abc!", "abcd", "a&nbsp;b", "&NBSP;x",
-      "\"quoted\"", "say\"hi\"there", "ok", "x", "plum", "PLUM", "\xc3\xa9t\xc3\xa9",
-      "<b>", "</b>", "href=\"#7\">", "<a", "look_at:"};
+  static const char* const kWords[] = {"apple",
+                                       "Apple",
+                                       "APPLE",
+                                       "pear",
+                                       "Pear,",
+                                       "abc",
+                                       "abc!",
+                                       "abcd",
+                                       "a&nbsp;b",
+                                       "&NBSP;x",
+                                       "\"quoted\"",
+                                       "say\"hi\"there",
+                                       "ok",
+                                       "x",
+                                       "plum",
+                                       "PLUM",
+                                       "\xc3\xa9t\xc3\xa9",
+                                       "<b>",
+                                       "</b>",
+                                       "href=\"#7\">",
+                                       "<a",
+                                       "look_at:"};
   std::string line;
   for (std::size_t n = random() % (most_words + 1); n > 0; --n) {
     if (!line.empty()) line.append(1 + random() % 2, ' ');
