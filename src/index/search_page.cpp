@@ -9,10 +9,32 @@
 #include "core/work_files.h"
 #include "index/page_pieces.h"
 #include "index/search_phrase.h"
+#include "platform/byte_pieces.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
 
 namespace docbase {
+namespace {
+
+// A word of a text line after its first:
+// " <span id="[ID]_[OCC]"><a href="i_[G].htm#[ID]">[WORD]</a></span>".
+template <typename Out>
+void write_word_to(Out& out, const SearchOccurrence& occurrence, std::string_view group) {
+  std::string_view id = occurrence.word_id.text();
+  out.write(" <span id=\"");
+  out.write(id);
+  out.write("_");
+  out.number(occurrence.occurrence);
+  out.write("\"><a href=\"i_");
+  out.write(group);
+  out.write(".htm#");
+  out.write(id);
+  out.write("\">");
+  out.write(occurrence.word);
+  out.write("</a></span>");
+}
+
+}  // namespace
 
 SearchPage::SearchPage(RunState& run, long long group, RandomSource& random,
                        std::size_t held_phrase_bytes)
@@ -49,14 +71,18 @@ void SearchPage::close() {
 }
 
 void SearchPage::add_to_line(const SearchOccurrence& occurrence) {
+  // The common case: straight into the page's buffer, with one check of room.
   std::string_view id = occurrence.word_id.text();
-  page_.write(" <span id=\"");
-  write_anchor(id, occurrence.occurrence);
-  page_.write("\"><a href=\"");
-  write_index_link(id);
-  page_.write("\">");
-  page_.write(occurrence.word);
-  page_.write("</a></span>");
+  constexpr std::size_t kFixedBytes = 64;
+  std::size_t most = kFixedBytes + 2 * id.size() + group_.size() + occurrence.word.size() +
+                     BytePieces::kLongestNumber;
+  if (char* room = page_.room_for(most)) {
+    BytePieces pieces(room);
+    write_word_to(pieces, occurrence, group_);
+    page_.advance(pieces.size());
+  } else {
+    write_word_to(page_, occurrence, group_);
+  }
   note_page_end(occurrence.word);
   length_mark_ = phrase_words_.size();
   phrase_words_.add(occurrence.word);

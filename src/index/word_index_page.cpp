@@ -6,11 +6,69 @@
 #include "core/promotional_block.h"
 #include "index/contents_page.h"
 #include "index/page_pieces.h"
+#include "platform/byte_pieces.h"
 
 namespace docbase {
 namespace {
 
 constexpr long long kEntriesPerPromotion = 100;
+
+// The most bytes of an entry's fixed text.
+constexpr std::size_t kFixedBytes = 256;
+
+// "[WORD] ([PAGE], [COUNT])" as a link to the word on its page, then end.
+template <typename Out>
+void write_entry_line_to(Out& out, const IndexEntry& entry, std::string_view end) {
+  std::string_view id = entry.word_id.text();
+  out.write("<a href=\"");
+  out.write(entry.page);
+  out.write("#");
+  out.write(id);
+  out.write("\" id=\"");
+  out.write(id);
+  out.write("\">");
+  out.write(entry.word);
+  out.write("</a>&nbsp;&nbsp;&nbsp; (");
+  out.write(entry.page);
+  out.write(", ");
+  out.number(entry.count);
+  out.write(")");
+  out.write_line(end);
+}
+
+// An entry but the last: its line and its links.
+template <typename Out>
+void write_entry_to(Out& out, const IndexEntry& entry, std::string_view group,
+                    std::string_view site) {
+  std::string_view id = entry.word_id.text();
+  out.write_line("<br>");
+  write_entry_line_to(out, entry, "");
+  out.write("&nbsp;&nbsp;<a href=\"s_");
+  out.write(group);
+  out.write(".htm#");
+  out.write(id);
+  out.write("_");
+  out.number(entry.occurrence);
+  out.write("\">s_");
+  out.write(group);
+  out.write_line("</a>");
+  out.write("&nbsp;&nbsp;<a href=\"index.htm#");
+  out.write(id);
+  out.write_line("\"> index</a>");
+  out.write("&nbsp;&nbsp;<a href=\"files_list.htm#");
+  out.write(entry.page);
+  out.write_line("\"> Content </a>");
+  if (!site.empty()) {
+    out.write("&nbsp;&nbsp; <a href=\"");
+    out.write(kSearchPrefix);
+    out.write(entry.word);
+    out.write(" site:");
+    out.write(site);
+    out.write("\"> ");
+    out.write(site);
+    out.write_line("</a>");
+  }
+}
 
 }  // namespace
 
@@ -51,52 +109,21 @@ void WordIndexPage::close() {
 }
 
 void WordIndexPage::write_entry_line(const IndexEntry& entry, std::string_view end) {
-  std::string_view id = entry.word_id.text();
-  page_.write("<a href=\"");
-  page_.write(entry.page);
-  page_.write("#");
-  page_.write(id);
-  page_.write("\" id=\"");
-  page_.write(id);
-  page_.write("\">");
-  page_.write(entry.word);
-  page_.write("</a>&nbsp;&nbsp;&nbsp; (");
-  page_.write(entry.page);
-  page_.write(", ");
-  page_.number(entry.count);
-  page_.write(")");
-  page_.write_line(end);
+  write_entry_line_to(page_, entry, end);
 }
 
 void WordIndexPage::write_entry(const IndexEntry& entry) {
-  std::string_view id = entry.word_id.text();
-  page_.write_line("<br>");
-  write_entry_line(entry, "");
-  page_.write("&nbsp;&nbsp;<a href=\"s_");
-  page_.write(group_);
-  page_.write(".htm#");
-  page_.write(id);
-  page_.write("_");
-  page_.number(entry.occurrence);
-  page_.write("\">s_");
-  page_.write(group_);
-  page_.write_line("</a>");
-  page_.write("&nbsp;&nbsp;<a href=\"index.htm#");
-  page_.write(id);
-  page_.write_line("\"> index</a>");
-  page_.write("&nbsp;&nbsp;<a href=\"files_list.htm#");
-  page_.write(entry.page);
-  page_.write_line("\"> Content </a>");
+  // The common case: straight into the page's buffer, with one check of room.
   const std::string& site = run_.target_site;
-  if (!site.empty()) {
-    page_.write("&nbsp;&nbsp; <a href=\"");
-    page_.write(kSearchPrefix);
-    page_.write(entry.word);
-    page_.write(" site:");
-    page_.write(site);
-    page_.write("\"> ");
-    page_.write(site);
-    page_.write_line("</a>");
+  std::size_t most = kFixedBytes + 4 * entry.page.size() + 4 * entry.word_id.text().size() +
+                     2 * entry.word.size() + 2 * group_.size() + 2 * site.size() +
+                     kSearchPrefix.size() + 2 * BytePieces::kLongestNumber;
+  if (char* room = page_.room_for(most)) {
+    BytePieces pieces(room);
+    write_entry_to(pieces, entry, group_, site);
+    page_.advance(pieces.size());
+  } else {
+    write_entry_to(page_, entry, group_, site);
   }
   // The counter runs over every word index page of the run, not per page.
   if (++entry_counter_ > kEntriesPerPromotion) {
