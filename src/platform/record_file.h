@@ -16,7 +16,9 @@ namespace docbase {
 // other failure to open or read it ends the run (file_io.h).
 class ByteSource {
  public:
-  explicit ByteSource(const std::filesystem::path& path);
+  // What a file that is not there gives: an empty source, or the end of the run.
+  enum class IfAbsent { kEmpty, kFails };
+  explicit ByteSource(const std::filesystem::path& path, IfAbsent absent = IfAbsent::kEmpty);
   ~ByteSource();
   ByteSource(const ByteSource&) = delete;
   ByteSource& operator=(const ByteSource&) = delete;
@@ -26,11 +28,10 @@ class ByteSource {
   // The next byte, or -1 at the end; peek does not consume it.
   int peek() { return at_end() ? -1 : static_cast<unsigned char>(buffer_[position_]); }
   int get() { return at_end() ? -1 : static_cast<unsigned char>(buffer_[position_++]); }
-  // Appends bytes up to (not including) the first byte for which stop is true.
-  template <typename Stop>
-  void take_until(std::string& out, Stop stop);
   // Appends bytes up to (not including) the next CR or LF, found with memchr.
   void take_until_line_break(std::string& out);
+  // The bytes buffered next, as many as one read gave, consumed; false at the end.
+  bool next_chunk(std::string_view& chunk);
   void rewind();
   void close();
 
@@ -42,18 +43,6 @@ class ByteSource {
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
 };
-
-template <typename Stop>
-void ByteSource::take_until(std::string& out, Stop stop) {
-  while (!at_end()) {
-    std::size_t start = position_;
-    while (position_ < filled_ && !stop(static_cast<unsigned char>(buffer_[position_]))) {
-      ++position_;
-    }
-    out.append(buffer_.get() + start, position_ - start);
-    if (position_ < filled_) return;
-  }
-}
 
 // One line after another; a line ends at CR LF, LF or CR, and the last needs no break.
 class LineReader {
