@@ -30,7 +30,7 @@ constexpr std::string_view kDone = "Indexing is done.";
 
 // Sanitizers reserve far more address space than any limit leaves, and read
 // /proc themselves.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
