@@ -56,9 +56,11 @@ TEST(TextPage, CopiesLinesByteForByteButForTrailingBlanksHoweverThePiecesFall) {
   };
   TempFolder folder;
   for (const Case& c : cases) {
+    std::string page = kHead;
+    page.append(c.page_lines).append(kFoot);
     for (std::size_t piece = 0; piece <= c.text.size(); ++piece) {
       SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
-      EXPECT_EQ(page_of(folder, c.text, piece), kHead + c.page_lines + kFoot);
+      EXPECT_EQ(page_of(folder, c.text, piece), page);
     }
   }
 }
