@@ -66,13 +66,10 @@ void report(benchmark::State& state, const fs::path& input) {
 
 void BM_ConvertText(benchmark::State& state) {
   fs::path input = text_file(state.range(0), state.range(1) != 0);
+  fs::path copy = bench_folder() / "copy.txt";
   fs::path output = bench_folder() / "converted.htm";
-  for (auto _ : state) {
-    LineReader text(input);
-    LineWriter page(output);
-    write_text_page(text, page, "htm_wrk\\bench.htm");
-    page.close();
-  }
+  for (auto _ : state)
+    copy_and_convert_text(input, copy, output, "htm_wrk\\bench.htm");
   report(state, input);
 }
 

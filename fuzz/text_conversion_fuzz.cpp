@@ -5,20 +5,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "platform/bytes.h"
 #include "platform/record_file.h"
 #include "prep/text_conversion.h"
 
 namespace {
 
 std::string read_all(const std::filesystem::path& path) {
-  docbase::LineReader reader(path);
-  std::string all;
-  std::string line;
-  while (reader.read_line(line))
-    all += line + "\n";
-  return all;
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -27,33 +26,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char folder[] = "/tmp/docbase_fuzz_text_XXXXXX";
   if (::mkdtemp(folder) == nullptr) return 0;
   std::filesystem::path text = std::filesystem::path(folder) / "t.txt";
+  std::filesystem::path copy = std::filesystem::path(folder) / "c.txt";
   std::filesystem::path page = std::filesystem::path(folder) / "t.htm";
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
   {
     docbase::LineWriter writer(text);
-    writer.write(std::string_view(reinterpret_cast<const char*>(data), size));
+    writer.write(bytes);
     writer.close();
   }
-  std::size_t lines = 0;
+  // The page's text lines, line by line as the reader cuts them.
+  std::string expected;
   {
     docbase::LineReader source(text);
     std::string line;
     while (source.read_line(line))
-      ++lines;
+      expected.append(docbase::trim_trailing_blanks(line)).append("\r\n");
   }
-  {
-    docbase::LineReader source(text);
-    docbase::LineWriter writer(page);
-    docbase::convert_text(source, writer);
-    writer.close();
-  }
+  docbase::copy_and_convert_text(text, copy, page, "t");
+  if (read_all(copy) != bytes) __builtin_trap();
   std::string converted = read_all(page);
-  std::size_t written = 0;
-  for (std::size_t at = converted.find('\n'); at != std::string::npos;
-       at = converted.find('\n', at + 1)) {
-    if (at > 0 && converted[at - 1] == ' ') __builtin_trap();
-    ++written;
-  }
-  if (written != lines) __builtin_trap();
+  std::size_t body = converted.find("<pre>\r\n");
+  std::size_t end = converted.rfind("</pre>\r\n");
+  if (body == std::string::npos || end == std::string::npos) __builtin_trap();
+  if (converted.substr(body + 7, end - body - 7) != expected) __builtin_trap();
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -37,8 +37,8 @@ long long pages_of(const RunState& run) {
   return run.page_count;
 }
 
-void convert_and_stage(RunState& run) {
-  convert_and_stage_pages(run);
+void confirm_and_stage(RunState& run) {
+  confirm_and_stage_pages(run);
   run.console.print_line(run.program_path);
 }
 
@@ -49,8 +49,8 @@ constexpr RunStep kSteps[] = {
     {"start-up screens", show_start_up_screens},
     {"tool checks", check_tools},
     {"work folders", prepare_work_folders},
-    {"input copies", copy_and_rename_inputs},
-    {"conversion and staging", convert_and_stage},
+    {"copies and pages", copy_and_convert_inputs},
+    {"confirmation and staging", confirm_and_stage},
     {"removal of previous outputs", remove_previous_outputs},
     {"destination address", ask_destination_address},
     {"output folders", make_output_folders},

@@ -18,8 +18,9 @@ constexpr std::size_t kReadBuffer = std::size_t{64} << 10;
 
 }  // namespace
 
-ByteSource::ByteSource(const std::filesystem::path& path)
+ByteSource::ByteSource(const std::filesystem::path& path, IfAbsent absent)
     : name_(path.native()), fd_(open_for_reading(path)) {
+  if (fd_ < 0 && absent == IfAbsent::kFails) file_failure("read", name_, ENOENT);
   if (fd_ >= 0) buffer_.reset(new char[kReadBuffer]);
 }
 
@@ -78,6 +79,13 @@ void ByteSource::take_until_line_break(std::string& out) {
     position_ += length;
     if (position_ < filled_) return;
   }
+}
+
+bool ByteSource::next_chunk(std::string_view& chunk) {
+  if (at_end()) return false;
+  chunk = std::string_view(buffer_.get() + position_, filled_ - position_);
+  position_ = filled_;
+  return true;
 }
 
 void ByteSource::rewind() {

@@ -16,7 +16,9 @@ namespace docbase {
 // other failure to open or read it ends the run (file_io.h).
 class ByteSource {
  public:
-  explicit ByteSource(const std::filesystem::path& path);
+  // What a file that is not there gives: an empty source, or the end of the run.
+  enum class IfAbsent { kEmpty, kFails };
+  explicit ByteSource(const std::filesystem::path& path, IfAbsent absent = IfAbsent::kEmpty);
   ~ByteSource();
   ByteSource(const ByteSource&) = delete;
   ByteSource& operator=(const ByteSource&) = delete;
@@ -26,9 +28,6 @@ class ByteSource {
   // The next byte, or -1 at the end; peek does not consume it.
   int peek() { return at_end() ? -1 : static_cast<unsigned char>(buffer_[position_]); }
   int get() { return at_end() ? -1 : static_cast<unsigned char>(buffer_[position_++]); }
-  // Appends bytes up to (not including) the first byte for which stop is true.
-  template <typename Stop>
-  void take_until(std::string& out, Stop stop);
   // Appends bytes up to (not including) the next CR or LF, found with memchr.
   void take_until_line_break(std::string& out);
   // The same for at most limit bytes of out; the bytes beyond are passed
@@ -36,6 +35,8 @@ class ByteSource {
   std::uint64_t take_until_line_break(std::string& out, std::size_t limit);
   // The offset in the file of the next byte.
   std::uint64_t offset() const { return start_ + position_; }
+  // The bytes buffered next, as many as one read gave, consumed; false at the end.
+  bool next_chunk(std::string_view& chunk);
   void rewind();
   void close();
 
@@ -48,18 +49,6 @@ class ByteSource {
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
 };
-
-template <typename Stop>
-void ByteSource::take_until(std::string& out, Stop stop) {
-  while (!at_end()) {
-    std::size_t start = position_;
-    while (position_ < filled_ && !stop(static_cast<unsigned char>(buffer_[position_]))) {
-      ++position_;
-    }
-    out.append(buffer_.get() + start, position_ - start);
-    if (position_ < filled_) return;
-  }
-}
 
 // Where a line stands in its file: the offset of its first byte and its
 // length, its break not included.

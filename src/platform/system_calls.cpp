@@ -146,15 +146,6 @@ int rename(const char* from, const char* to) {
   return ::rename(from, to);
 }
 
-int rename_without_replacing(const char* from, const char* to) {
-  if (planted_failure(SystemCall::kRename, to)) return -1;
-  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return -1;
-  // A file system without that flag: link and unlink never replace either.
-  if (::link(from, to) != 0) return -1;
-  return ::unlink(from);
-}
-
 int link(const char* from, const char* to) {
   if (planted_failure(SystemCall::kLink, to)) return -1;
   return ::link(from, to);

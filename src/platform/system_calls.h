@@ -28,8 +28,6 @@ int truncate_to(int fd, off_t size);
 int close(int fd);
 int unlink(const char* path);
 int rename(const char* from, const char* to);
-// Fails with EEXIST when to is there already.
-int rename_without_replacing(const char* from, const char* to);
 int link(const char* from, const char* to);
 int mkdir(const char* path, mode_t mode);
 int rmdir(const char* path);

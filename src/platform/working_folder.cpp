@@ -8,7 +8,6 @@
 #include <memory>
 #include <system_error>
 
-#include "platform/bytes.h"
 #include "platform/file_io.h"
 #include "platform/names.h"
 #include "platform/system_calls.h"
@@ -221,38 +220,6 @@ void WorkingFolder::move_file(const std::filesystem::path& from, const std::file
   if (errno != EXDEV) file_failure("move", from.native() + " to " + to.native(), errno);
   copy_file(from, to);
   unlink_file(from);
-}
-
-WorkingFolder::Renames WorkingFolder::renames(std::string_view folder) {
-  return Renames(folder.empty() ? root_ : path(folder));
-}
-
-WorkingFolder::Renames::Renames(std::filesystem::path folder) : folder_(std::move(folder)) {
-  for (FolderEntry& entry : list_folder(folder_)) {
-    ++lowered_[to_lower(entry.name)];
-    names_.insert(std::move(entry.name));
-  }
-}
-
-WorkingFolder::Renamed WorkingFolder::Renames::rename(std::string_view from, std::string_view to) {
-  auto there = names_.find(std::string(from));
-  if (there == names_.end()) return Renamed::kMissing;
-  std::string lowered_to = to_lower(to);
-  int others = lowered_[lowered_to] - (to_lower(from) == lowered_to ? 1 : 0);
-  if (others > 0) return Renamed::kTaken;
-  if (from == to) return Renamed::kRenamed;
-  std::filesystem::path source = folder_ / std::string(from);
-  std::filesystem::path target = folder_ / std::string(to);
-  if (sys::rename_without_replacing(source.c_str(), target.c_str()) != 0) {
-    if (errno == EEXIST) return Renamed::kTaken;
-    if (errno == ENOENT) return Renamed::kMissing;
-    file_failure("rename", source.native() + " to " + target.native(), errno);
-  }
-  --lowered_[to_lower(from)];
-  names_.erase(there);
-  ++lowered_[lowered_to];
-  names_.insert(std::string(to));
-  return Renamed::kRenamed;
 }
 
 }  // namespace docbase

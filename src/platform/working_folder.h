@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/folder_entries.h"
@@ -91,22 +89,9 @@ class WorkingFolder {
   // when to lies on another file system.
   void move_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
+  // What came of a rename: renamed, the new name taken (by another entry
+  // whose name equals it but for letter case), or no such entry.
   enum class Renamed { kRenamed, kTaken, kMissing };
-  // Renames entries of one folder, whose names are listed once: each rename
-  // is checked against the names as the renames before it left them, and
-  // never replaces another entry, whatever the case of its letters.
-  class Renames {
-   public:
-    Renamed rename(std::string_view from, std::string_view to);
-
-   private:
-    friend class WorkingFolder;
-    explicit Renames(std::filesystem::path folder);
-    std::filesystem::path folder_;
-    std::unordered_set<std::string> names_;
-    std::unordered_map<std::string, int> lowered_;  // how many names lower-case to each
-  };
-  Renames renames(std::string_view folder);
 
  private:
   std::filesystem::path root_;

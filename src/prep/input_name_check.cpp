@@ -14,20 +14,6 @@ constexpr std::string_view kForbiddenMarks = "\\:*?\"<>|";
 // hold at most 255 bytes.
 constexpr std::size_t kLongestBase = 200;
 
-// The copies in txt_wrk that the listings of the run take as input texts.
-std::vector<std::string> copy_names(RunState& run) {
-  std::vector<std::string> names;
-  for (FolderEntry& entry : run.folder.list("txt_wrk", "*.txt")) {
-    if (!entry.is_folder) names.push_back(std::move(entry.name));
-  }
-  return names;
-}
-
-// A name that is taken leaves the copy as it is, like the renaming passes.
-void rename_copy(WorkingFolder::Renames& renames, const std::string& from, const std::string& to) {
-  renames.rename(from, to);
-}
-
 // stem, "_", the number and the extension: "notes_2.txt".
 std::string numbered_name(std::string_view stem, int number, std::string_view extension) {
   std::string name(stem);
@@ -58,9 +44,8 @@ std::string free_copy_name(std::string_view safe, const std::set<std::string>& t
   return name;
 }
 
-void rename_uncarriable_copies(RunState& run) {
-  std::vector<std::string> names = copy_names(run);
-  WorkingFolder::Renames renames = run.folder.renames("txt_wrk");
+void rename_uncarriable_copies(CopyNames& copies) {
+  std::vector<std::string> names = copies.names();
   // Taken: every copy's page base and every base the renaming passes will
   // want for the other copies, so that their renames still succeed.
   std::set<std::string> taken;
@@ -75,13 +60,13 @@ void rename_uncarriable_copies(RunState& run) {
     if (!safe) continue;
     std::string free = free_copy_name(*safe, taken);
     taken.insert(page_base(free));
-    rename_copy(renames, name, free);
+    // A name that is taken leaves the copy as it is, like the renaming passes.
+    copies.rename(name, free);
   }
 }
 
-void rename_clashing_copies(RunState& run) {
-  std::vector<std::string> names = copy_names(run);
-  WorkingFolder::Renames renames = run.folder.renames("txt_wrk");
+void rename_clashing_copies(CopyNames& copies) {
+  std::vector<std::string> names = copies.names();
   std::set<std::string> taken;
   for (const std::string& name : names)
     taken.insert(page_base(name));
@@ -96,7 +81,7 @@ void rename_clashing_copies(RunState& run) {
     std::string free = free_copy_name(*safe, taken);
     taken.insert(page_base(free));
     kept.insert(page_base(free));
-    rename_copy(renames, name, free);
+    copies.rename(name, free);
   }
 }
 

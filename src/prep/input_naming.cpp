@@ -8,6 +8,7 @@
 #include "platform/run_end.h"
 #include "prep/input_name_check.h"
 #include "prep/safe_input_name.h"
+#include "prep/text_conversion.h"
 
 namespace docbase {
 namespace {
@@ -18,15 +19,14 @@ std::vector<FolderEntry> listed_texts(RunState& run) {
 }
 
 // The names a rename would fail on are tried again by the second pass; a
-// file whose new name stays taken keeps its own.
-void rename_pass(RunState& run) {
-  WorkingFolder::Renames renames = run.folder.renames("txt_wrk");
-  for (const FolderEntry& entry : run.folder.list("txt_wrk", "*.txt")) {
-    std::optional<std::string> safe = safe_input_name(entry.name);
+// copy whose new name stays taken keeps its own.
+void rename_pass(RunState& run, CopyNames& copies) {
+  for (const std::string& name : copies.names()) {
+    std::optional<std::string> safe = safe_input_name(name);
     // Compared with the name as listed, so that leading blanks, which the
     // safe name drops, are renamed away too.
-    if (!safe || *safe == entry.name) continue;
-    switch (renames.rename(entry.name, *safe)) {
+    if (!safe || *safe == name) continue;
+    switch (copies.rename(name, *safe)) {
       case WorkingFolder::Renamed::kRenamed:
         break;
       case WorkingFolder::Renamed::kTaken:
@@ -115,16 +115,26 @@ void count_input_files(RunState& run) {
   run.input_count = count;
 }
 
-void copy_and_rename_inputs(RunState& run) {
-  const std::filesystem::path from = run.input_file("txt_in");
-  const std::filesystem::path to = run.file("txt_wrk");
-  for (const FolderEntry& entry : listed_texts(run)) {
-    if (entry.is_regular) run.folder.copy_file(from / entry.name, to / entry.name);
+void copy_and_convert_inputs(RunState& run) {
+  std::vector<std::string> texts;
+  for (FolderEntry& entry : listed_texts(run)) {
+    if (entry.is_regular) texts.push_back(std::move(entry.name));
   }
-  rename_uncarriable_copies(run);
-  rename_pass(run);
-  rename_pass(run);
-  rename_clashing_copies(run);
+  CopyNames copies(std::move(texts));
+  rename_uncarriable_copies(copies);
+  rename_pass(run, copies);
+  rename_pass(run, copies);
+  rename_clashing_copies(copies);
+  // Folders are resolved once and names joined to them: a lookup per text in
+  // a folder that fills up would scan it again for every text.
+  const std::filesystem::path from = run.input_file("txt_in");
+  const std::filesystem::path copy_folder = run.file("txt_wrk");
+  const std::filesystem::path page_folder = run.file("htm_wrk");
+  for (const std::string& name : copies.names()) {
+    std::string page = name.substr(0, text_extension_at(name) + 1) + "htm";
+    copy_and_convert_text(from / copies.text_of(name), copy_folder / name, page_folder / page,
+                          "htm_wrk\\" + page);
+  }
 }
 
 }  // namespace docbase

@@ -14,7 +14,8 @@ void test_input_present(RunState& run);
 void check_input_texts(RunState& run);
 // Sets the input count from txt_in's texts, regular files only, or ends the run.
 void count_input_files(RunState& run);
-// Copies the input files into txt_wrk and gives them safe names.
-void copy_and_rename_inputs(RunState& run);
+// Copies the texts into txt_wrk under safe names and converts each into its
+// page in htm_wrk, reading each text once.
+void copy_and_convert_inputs(RunState& run);
 
 }  // namespace docbase

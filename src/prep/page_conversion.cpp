@@ -7,28 +7,9 @@
 #include "core/prompts.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
-#include "prep/safe_input_name.h"
-#include "prep/text_conversion.h"
 
 namespace docbase {
 namespace {
-
-void convert_texts(RunState& run) {
-  // Folders are resolved once and names joined to them: a lookup per page in
-  // a folder that fills up would scan it again for every page.
-  const std::filesystem::path text_folder = run.input_file("txt_wrk");
-  const std::filesystem::path page_folder = run.file("htm_wrk");
-  for (const FolderEntry& entry : run.folder.list("txt_wrk", "*.txt")) {
-    if (entry.is_folder) continue;
-    std::size_t at = text_extension_at(entry.name);
-    if (at == std::string::npos) continue;
-    std::string page_name = entry.name.substr(0, at + 1) + "htm";
-    LineReader text(text_folder / entry.name);
-    LineWriter page(page_folder / page_name);
-    write_text_page(text, page, "htm_wrk\\" + page_name);
-    page.close();
-  }
-}
 
 void confirm_pages(RunState& run) {
   run.console.print_line("----- dir htm_wrk -----");
@@ -69,8 +50,7 @@ void stage_pages(RunState& run) {
 
 }  // namespace
 
-void convert_and_stage_pages(RunState& run) {
-  convert_texts(run);
+void confirm_and_stage_pages(RunState& run) {
   confirm_pages(run);
   // The earlier document base stays whole until the user chose to go on; a
   // run that found none emptied the missing folder in the work folders' step.

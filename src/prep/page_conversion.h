@@ -3,8 +3,8 @@
 
 namespace docbase {
 
-// Converts every file of txt_wrk into a page of htm_wrk, lists the pages for
-// confirmation, and stages them into htm_in and htm_ndx\htm_in.
-void convert_and_stage_pages(RunState& run);
+// Lists the pages of htm_wrk for confirmation, then stages them into htm_in
+// and htm_ndx\htm_in.
+void confirm_and_stage_pages(RunState& run);
 
 }  // namespace docbase

@@ -53,7 +53,7 @@ TEST(Terminal, EachStepShowsItsNameWhileItRunsAndTheLineGoesBeforeTheNext) {
   const std::string& shown = terminal.output();
   constexpr std::string_view kErase = "\r\033[K";
   for (std::string_view step :
-       {"tool checks", "work folders", "conversion and staging", "publication"}) {
+       {"tool checks", "work folders", "confirmation and staging", "publication"}) {
     SCOPED_TRACE(step);
     std::size_t at = shown.find(std::string(kErase) + std::string(step) + " (");
     ASSERT_NE(at, std::string::npos) << shown;

@@ -28,9 +28,9 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view kDone = "Indexing is done.";
 
-// Sanitizers reserve far more address space than any limit leaves, and read
-// /proc themselves.
-#if defined(__SANITIZE_ADDRESS__)
+// Sanitizers reserve far more address space than any limit leaves, read
+// /proc themselves and need descriptors of their own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
@@ -122,6 +122,8 @@ TEST(UnusualMachine, NoInodeLeft) {
 }
 
 TEST(UnusualMachine, TooFewFileHandles) {
+  // Short of descriptors, the sanitizers' runtime fails its own checks.
+  if (kSanitized) GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
   for (std::uint64_t handles : {8u, 9u}) {
     SCOPED_TRACE(handles);
     Work work;

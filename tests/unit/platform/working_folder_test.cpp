@@ -200,24 +200,6 @@ TEST_F(WorkingFolderTest, AFailedCopyEndsTheRunNamingTheTarget) {
             "cannot read " + (folder.path() / "none.htm").string() + ": No such file or directory");
 }
 
-TEST_F(WorkingFolderTest, RenamesWithoutEverReplacingAnotherEntry) {
-  folder.write("w/a b.txt", "first");
-  folder.write("w/A_B.txt", "second");
-  WorkingFolder::Renames renames = working.renames("w");
-  EXPECT_EQ(renames.rename("a b.txt", "a_b.txt"), WorkingFolder::Renamed::kTaken);
-  EXPECT_EQ(renames.rename("none.txt", "x.txt"), WorkingFolder::Renamed::kMissing);
-  EXPECT_EQ(renames.rename("a b.txt", "c.txt"), WorkingFolder::Renamed::kRenamed);
-  EXPECT_EQ(folder.read("w/c.txt"), "first");
-  EXPECT_EQ(folder.read("w/A_B.txt"), "second");
-  // The names as the renames left them: the old one is free, the new one taken.
-  EXPECT_EQ(renames.rename("A_B.txt", "A B.TXT"), WorkingFolder::Renamed::kRenamed);
-  EXPECT_EQ(renames.rename("A B.TXT", "C.txt"), WorkingFolder::Renamed::kTaken);
-  EXPECT_EQ(renames.rename("c.txt", "C.TXT"), WorkingFolder::Renamed::kRenamed);
-  FaultPlan plan({{SystemCall::kRename, EIO}});
-  EXPECT_EQ(failure_of([&] { renames.rename("C.TXT", "d.txt"); }),
-            "cannot rename " + at("w/C.TXT") + " to " + at("w/d.txt") + ": Input/output error");
-}
-
 TEST_F(WorkingFolderTest, PlaceFindsTheEntryItselfAndItsPlaceInside) {
   TempFolder outside;
   fs::create_directory_symlink(outside.path(), folder.path() / "HTM_WRK");

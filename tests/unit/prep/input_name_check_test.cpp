@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/folder_run.h"
-
 namespace docbase {
 namespace {
 
@@ -35,18 +33,18 @@ TEST(FreeCopyName, NumbersTheSafeNameUntilItsPageBaseIsFree) {
   EXPECT_EQ(free_copy_name(std::string(251, 'L') + ".txt", taken), std::string(200, 'L') + ".txt");
 }
 
-// The copies in txt_wrk after each pass, keyed by name, mapped to their text.
-std::map<std::string, std::string> copies_in(const FolderRun& session) {
-  std::map<std::string, std::string> copies;
-  for (const auto& entry : std::filesystem::directory_iterator(session.folder.path() / "txt_wrk"))
-    copies[entry.path().filename().string()] = read_file(entry.path());
-  return copies;
+// The copies' names after a pass, each mapped to its text's name.
+std::map<std::string, std::string> copies_in(const CopyNames& copies) {
+  std::map<std::string, std::string> names;
+  for (const std::string& name : copies.names())
+    names[name] = copies.text_of(name);
+  return names;
 }
 
 TEST(RenameCopies, GiveEveryUncarriableOrClashingCopyAFreeSafeName) {
   struct Case {
     const char* name;
-    std::vector<std::string> copies;            // each file's text is its name
+    std::vector<std::string> copies;            // the texts' names
     std::map<std::string, std::string> before;  // after rename_uncarriable_copies
     std::map<std::string, std::string> after;   // after rename_clashing_copies
   };
@@ -84,13 +82,11 @@ TEST(RenameCopies, GiveEveryUncarriableOrClashingCopyAFreeSafeName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FolderRun session;
-    for (const std::string& copy : c.copies)
-      session.folder.write("txt_wrk/" + copy, copy);
-    rename_uncarriable_copies(session.run);
-    EXPECT_EQ(copies_in(session), c.before);
-    rename_clashing_copies(session.run);
-    EXPECT_EQ(copies_in(session), c.after);
+    CopyNames copies(c.copies);
+    rename_uncarriable_copies(copies);
+    EXPECT_EQ(copies_in(copies), c.before);
+    rename_clashing_copies(copies);
+    EXPECT_EQ(copies_in(copies), c.after);
   }
 }
 
