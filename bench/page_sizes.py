@@ -21,17 +21,10 @@ import subprocess
 import sys
 import time
 
+from whole_run import tree_size as folder_bytes
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 MB = 1_000_000
-
-
-def folder_bytes(folder):
-    total = files = 0
-    for root, _, names in os.walk(folder):
-        for name in names:
-            total += os.path.getsize(os.path.join(root, name))
-            files += 1
-    return total, files
 
 
 def open_times(pages, timeout):

@@ -135,21 +135,9 @@ void AnnotatedPageWriter::end_long_line() {
   text_ = nullptr;
 }
 
-// Passes over the long line's text up to, not including, column.
-void AnnotatedPageWriter::skip_text_to(std::uint64_t column) {
-  while (text_column_ < column) {
-    std::uint64_t piece_end = piece_column_ + piece_.size();
-    if (text_column_ >= piece_end) {
-      piece_column_ = piece_end;
-      if (!text_->next(piece_)) return;
-      continue;
-    }
-    text_column_ = std::min(column, piece_end);
-  }
-}
-
-// Writes the long line's text up to, not including, column (its end at most).
-void AnnotatedPageWriter::copy_text_to(std::uint64_t column) {
+// Moves through the long line's text up to, not including, column (its end
+// at most), writing what it passes when told to.
+void AnnotatedPageWriter::walk_text_to(std::uint64_t column, bool write) {
   while (text_column_ < column) {
     std::uint64_t piece_end = piece_column_ + piece_.size();
     if (text_column_ >= piece_end) {
@@ -158,9 +146,17 @@ void AnnotatedPageWriter::copy_text_to(std::uint64_t column) {
       continue;
     }
     std::uint64_t end = std::min(column, piece_end);
-    out_->write(piece_.substr(text_column_ - piece_column_, end - text_column_));
+    if (write) out_->write(piece_.substr(text_column_ - piece_column_, end - text_column_));
     text_column_ = end;
   }
+}
+
+void AnnotatedPageWriter::skip_text_to(std::uint64_t column) {
+  walk_text_to(column, false);
+}
+
+void AnnotatedPageWriter::copy_text_to(std::uint64_t column) {
+  walk_text_to(column, true);
 }
 
 void AnnotatedPageWriter::take_words(std::span<const PageOccurrence> occurrences) {

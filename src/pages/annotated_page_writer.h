@@ -64,6 +64,7 @@ class AnnotatedPageWriter {
 
  private:
   bool begin_line(bool ends_body, bool starts_body);
+  void walk_text_to(std::uint64_t column, bool write);
   void skip_text_to(std::uint64_t column);
   void copy_text_to(std::uint64_t column);
   void write_top();
