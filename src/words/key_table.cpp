@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/bytes.h"
+
 namespace docbase {
 namespace {
 
@@ -12,7 +14,15 @@ std::uint32_t hash_of(std::string_view key) {
 
 constexpr std::size_t kFirstSlots = 1024;
 
+constexpr std::string_view kMarkedBlank = "&nbsp;";
+
 }  // namespace
+
+bool key_of_word(std::string_view word, std::string& key) {
+  key.resize(word.size());
+  lower_into(word, key.data());
+  return key.find('&') == std::string::npos || !contains(key, kMarkedBlank);
+}
 
 KeyTable::KeyTable() : ends_{0}, slots_(kFirstSlots, 0) {}
 

@@ -6,6 +6,10 @@
 
 namespace docbase {
 
+// The key of a word: the word lowered into key; false for a word that holds
+// a marked blank, which is layout, not a word.
+bool key_of_word(std::string_view word, std::string& key);
+
 // The key words of a run, each numbered (its key) in the order it was first
 // added. Memory grows with the number of distinct key words, about 20 bytes
 // and the word's own bytes each.

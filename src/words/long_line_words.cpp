@@ -8,8 +8,6 @@
 namespace docbase {
 namespace {
 
-constexpr std::string_view kMarkedBlank = "&nbsp;";
-
 std::size_t digits_of(std::uint64_t value) {
   std::size_t digits = 1;
   for (; value >= 10; value /= 10)
@@ -45,9 +43,7 @@ std::size_t LongLineWords::longer_by(std::uint64_t position) const {
 }
 
 void LongLineWords::add(std::uint64_t position, std::string_view word) {
-  key_.resize(word.size());
-  lower_into(word, key_.data());
-  if (key_.find('&') != std::string::npos && contains(key_, kMarkedBlank)) return;
+  if (!key_of_word(word, key_)) return;
   std::uint32_t spelling = spellings_.add(word);
   if (spelling == counts_.size()) counts_.emplace_back();
   ++counts_[spelling].count;

@@ -7,12 +7,6 @@
 #include "platform/bytes.h"
 
 namespace docbase {
-namespace {
-
-constexpr std::string_view kMarkedBlank = "&nbsp;";
-
-}  // namespace
-
 void LineCutter::start_page() {
   state_.filter.reset();
   state_.line_number = 0;
@@ -54,10 +48,7 @@ void LineNumbering::take(std::string_view bytes, std::span<const WordRange> word
 void LineNumbering::find_keys(std::span<const WordRange> words) {
   for (const WordRange& range : words) {
     std::string_view word = bytes_.substr(range.offset, range.length);
-    key_.resize(word.size());
-    lower_into(word, key_.data());
-    // Marked blanks are layout, not words.
-    if (key_.find('&') != std::string::npos && contains(key_, kMarkedBlank)) continue;
+    if (!key_of_word(word, key_)) continue;
     std::uint32_t key = key_of(key_);
     if (key == KeyTable::kAbsent) continue;
     occurrences_.push_back({range.position, range.offset, range.length, key, 0});
