@@ -33,6 +33,7 @@ void write_groups(RunState& run, std::atomic<long long>& pages_done) {
         write.write_page(page);
         ++pages_done;
       });
+      write.finish();
     } catch (...) {
       failed = true;
       throw;

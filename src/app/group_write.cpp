@@ -30,7 +30,8 @@ GroupWrite::GroupWrite(RunState& run, const GroupPages& pages)
     : run_(run),
       pages_(pages),
       navigation_(grouped_page_names(run)),
-      annotated_(run, navigation_, before_page_),
+      behind_(run.threads >= 2 ? std::make_unique<WriteBehind>() : nullptr),
+      annotated_(run, navigation_, before_page_, behind_.get()),
       page_keys_(run),
       lines_(run.own_file(kLinesFile)),
       words_(run.own_file(kWordsFile)) {}
@@ -43,6 +44,10 @@ void GroupWrite::write_page(std::uint64_t number) {
     write_plain(pages_.names[number]);
   }
   words_.end_page();
+}
+
+void GroupWrite::finish() {
+  if (behind_) behind_->finish();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "pages/annotated_page_writer.h"
 #include "pages/navigation.h"
 #include "platform/binary_file.h"
+#include "platform/write_behind.h"
 
 namespace docbase {
 
@@ -24,6 +26,8 @@ class GroupWrite {
   GroupWrite(RunState& run, const GroupPages& pages);
   // The next page of the page list, number being its number.
   void write_page(std::uint64_t number);
+  // Waits until the pages are written; what failed is thrown here.
+  void finish();
 
  private:
   // The last occurrence number and the next page of every key of one page,
@@ -60,6 +64,9 @@ class GroupWrite {
   const GroupPages& pages_;
   Navigation navigation_;
   std::string before_page_;
+  // With a processor to spare, the annotated pages' bytes go to their files
+  // on a thread of their own while the next ones are formatted.
+  std::unique_ptr<WriteBehind> behind_;
   AnnotatedPageWriter annotated_;
   PageKeys page_keys_;
   PreparedLinesReader lines_;

@@ -57,7 +57,7 @@ void AnnotatedPageWriter::start_group(long long group) {
 void AnnotatedPageWriter::start_page(std::string_view page, const std::filesystem::path& file,
                                      std::uint64_t last_word_line, bool last_of_group) {
   page_ = page;
-  out_.emplace(file);
+  out_.emplace(file, behind_);
   lines_read_ = 0;
   last_word_line_ = last_word_line;
   group_ends_ = last_of_group;

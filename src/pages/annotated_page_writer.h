@@ -11,6 +11,7 @@
 #include "pages/navigation.h"
 #include "pages/word_span.h"
 #include "platform/record_file.h"
+#include "platform/write_behind.h"
 
 namespace docbase {
 
@@ -36,8 +37,10 @@ class AnnotatedPageWriter {
  public:
   // before_page is the Before page of the navigation links, carried from
   // page to page and from group to group; empty until a lookup finds one.
-  AnnotatedPageWriter(RunState& run, const Navigation& navigation, std::string& before_page)
-      : run_(run), navigation_(navigation), before_page_(before_page) {}
+  // With behind, the pages' bytes are written on its thread.
+  AnnotatedPageWriter(RunState& run, const Navigation& navigation, std::string& before_page,
+                      WriteBehind* behind = nullptr)
+      : run_(run), navigation_(navigation), before_page_(before_page), behind_(behind) {}
 
   // A group begins: its first page begins with an empty line.
   void start_group(long long group);
@@ -74,6 +77,7 @@ class AnnotatedPageWriter {
   RunState& run_;
   const Navigation& navigation_;
   std::string& before_page_;
+  WriteBehind* behind_;
   GroupLinks group_{0};
   bool group_started_ = false;
   std::string page_;

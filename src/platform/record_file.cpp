@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "platform/system_calls.h"
 
@@ -135,20 +136,38 @@ std::string first_field(std::string_view line, std::size_t limit) {
   return value;
 }
 
-LineWriter::LineWriter(const std::filesystem::path& path)
-    : name_(path.native()), fd_(open_for_writing(path)), buffer_(new char[kCapacity]) {}
+LineWriter::LineWriter(const std::filesystem::path& path, WriteBehind* behind)
+    : name_(path.native()),
+      fd_(open_for_writing(path)),
+      behind_(behind),
+      buffer_(behind ? behind->buffer() : std::unique_ptr<char[]>(new char[kCapacity])) {}
 
 LineWriter::~LineWriter() {
   if (fd_ < 0) return;
   if (std::uncaught_exceptions() == 0) writer_dropped_open(name_);
   // The run is ending: what is buffered is not needed any more.
-  close_read(fd_);
+  if (behind_) {
+    behind_->drop(fd_);
+  } else {
+    close_read(fd_);
+  }
 }
 
 // The text does not fit what is left of the buffer: the buffer goes first,
-// then a text as large as the buffer goes straight to the file.
+// then a text as large as the buffer goes straight to the file, or, written
+// behind, through the buffers.
 void LineWriter::write_through(std::string_view text) {
   if (fd_ < 0) return;
+  if (behind_) {
+    while (!text.empty()) {
+      if (room() == 0) flush_buffer();
+      std::size_t size = std::min(room(), text.size());
+      std::memcpy(buffer_.get() + used_, text.data(), size);
+      used_ += size;
+      text.remove_prefix(size);
+    }
+    return;
+  }
   flush_buffer();
   if (text.size() < kCapacity) {
     if (!text.empty()) std::memcpy(buffer_.get(), text.data(), text.size());
@@ -166,7 +185,12 @@ char* LineWriter::make_room(std::size_t size) {
 }
 
 void LineWriter::flush_buffer() {
-  write_fully(fd_, std::string_view(buffer_.get(), used_), name_);
+  if (!behind_) {
+    write_fully(fd_, std::string_view(buffer_.get(), used_), name_);
+  } else if (used_ > 0) {
+    behind_->write(fd_, name_, std::move(buffer_), used_);
+    buffer_ = behind_->buffer();
+  }
   flushed_ += used_;
   used_ = 0;
 }
@@ -178,16 +202,30 @@ void LineWriter::take_back(std::uint64_t size) {
     return;
   }
   used_ = 0;
+  // What is taken back must be in the file first.
+  if (behind_) behind_->finish();
   truncate_written(fd_, size, name_);
   flushed_ = size;
 }
 
 void LineWriter::close() {
   if (fd_ < 0) return;
-  flush_buffer();
-  int fd = fd_;
-  fd_ = -1;
-  buffer_.reset();
+  // A file handed over in part is closed behind its bytes; one that fits
+  // its buffer is written and closed here, a single descriptor open for it.
+  if (behind_ && flushed_ > 0) {
+    flush_buffer();
+    behind_->close(std::exchange(fd_, -1), name_, std::move(buffer_));
+    return;
+  }
+  write_fully(fd_, std::string_view(buffer_.get(), used_), name_);
+  flushed_ += used_;
+  used_ = 0;
+  int fd = std::exchange(fd_, -1);
+  if (behind_) {
+    behind_->give_back(std::move(buffer_));
+  } else {
+    buffer_.reset();
+  }
   close_written(fd, name_);
 }
 

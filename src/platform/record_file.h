@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/file_io.h"
+#include "platform/write_behind.h"
 
 namespace docbase {
 
@@ -89,7 +90,9 @@ std::string first_field(std::string_view line, std::size_t limit = 4096);
 // dropped open otherwise is a fault of the program, which stops there.
 class LineWriter {
  public:
-  explicit LineWriter(const std::filesystem::path& path);
+  // With behind, full buffers are written on its thread and a failure
+  // there is thrown at a later write or at close.
+  explicit LineWriter(const std::filesystem::path& path, WriteBehind* behind = nullptr);
   ~LineWriter();
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
@@ -131,12 +134,13 @@ class LineWriter {
 
  private:
   char* make_room(std::size_t size);
-  static constexpr std::size_t kCapacity = std::size_t{1} << 16;
+  static constexpr std::size_t kCapacity = WriteBehind::kBufferBytes;
   std::size_t room() const { return buffer_ ? kCapacity - used_ : 0; }
   void write_through(std::string_view text);
   void flush_buffer();
   std::string name_;
   int fd_ = -1;
+  WriteBehind* behind_ = nullptr;
   std::unique_ptr<char[]> buffer_;  // only while the file is open
   std::size_t used_ = 0;
   std::uint64_t flushed_ = 0;

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -45,17 +46,26 @@ TEST(GroupPass, AFailedWriteOnAnyThreadReachesTheCallerNamingTheFile) {
     const char* file;  // written by the search half (search page) or by the pages half
     unsigned threads;
     bool whole_sequence;  // beside the word index pages, as a run has it
+    SystemCall call = SystemCall::kWrite;
   };
+  // The last page's bytes are lost at its close, on the thread that writes
+  // pages behind their formatting: the pass must wait for it.
   const Case cases[] = {
-      {"s_1.htm", 1, false},     {"s_1.htm", 2, false},     {"s_1.htm", 2, true},
-      {"page_02.htm", 1, false}, {"page_02.htm", 2, false}, {"page_01.htm", 2, true},
+      {"s_1.htm", 1, false},
+      {"s_1.htm", 2, false},
+      {"s_1.htm", 2, true},
+      {"page_02.htm", 1, false},
+      {"page_02.htm", 2, false},
+      {"page_01.htm", 2, true},
+      {"page_02.htm", 2, false, SystemCall::kClose},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " threads " + std::to_string(c.threads));
     FolderRun work;
     prepare_groups(work, c.threads);
     std::filesystem::path file = work.folder.path() / c.file;
-    FaultPlan full({{SystemCall::kWrite, ENOSPC, 1, true, c.file}});
+    int error = c.call == SystemCall::kWrite ? ENOSPC : EIO;
+    FaultPlan full({{c.call, error, 1, true, c.file}});
     std::string failure = failure_of([&] {
       if (c.whole_sequence) {
         run_sequence(work.run, "group pass", "word index pages");
@@ -64,7 +74,7 @@ TEST(GroupPass, AFailedWriteOnAnyThreadReachesTheCallerNamingTheFile) {
         write_groups(work.run, pages_done);
       }
     });
-    EXPECT_EQ(failure, "cannot write " + file.string() + ": No space left on device");
+    EXPECT_EQ(failure, "cannot write " + file.string() + ": " + std::strerror(error));
   }
 }
 
