@@ -46,11 +46,19 @@ class PagePairs {
   std::vector<std::uint64_t> page_;  // per key: the page its slot belongs to
 };
 
+// An occurrence as the counting takes it: numbered, and whether it is
+// spelled as its key word.
+struct NumberedOccurrence {
+  LineOccurrence occurrence;
+  bool as_key = false;
+};
+
 // The words cut from a stretch of pages, handed from the cutting of the
-// lines to the counting of their words: each page begun by a page entry,
-// then its lines that hold words, their bytes in one buffer. The words of a
-// line too long to be held come in document order with their ranks, in as
-// many parts as they fill stretches, and then the end of their line.
+// lines to their numbering and on to the counting of their words: each page
+// begun by a page entry, then its lines that hold words, their bytes in one
+// buffer. The words of a line too long to be held come in document order
+// with their ranks, in as many parts as they fill stretches, and then the
+// end of their line. The numbering adds each entry's occurrences.
 struct CutPages {
   enum class Kind { kPage, kLine, kRankedWords, kRankedLineEnd };
   struct Entry {
@@ -58,17 +66,22 @@ struct CutPages {
     std::uint64_t number = 0;  // of the page, or of the line
     std::size_t first_word = 0;
     std::size_t word_count = 0;
+    std::size_t first_occurrence = 0;
+    std::size_t occurrence_count = 0;
   };
   std::string bytes;
   std::vector<Entry> entries;
   std::vector<WordRange> words;      // their offsets index bytes
   std::vector<std::uint64_t> ranks;  // of the ranked words, by word
+  std::vector<NumberedOccurrence> occurrences;
+  std::uint32_t key_count = 0;  // the keys known once the stretch is numbered
 
   void clear() {
     bytes.clear();
     entries.clear();
     words.clear();
     ranks.clear();
+    occurrences.clear();
   }
 
   void add_line(std::uint64_t line_number, const LineCuts& cuts) {
@@ -91,11 +104,52 @@ struct CutPages {
   }
 };
 
+// Gives each cut word its key, new keys added, and its occurrence number.
+class WordNumbering {
+ public:
+  WordNumbering() : numbering_(keys_, LineNumbering::Keys::kAdd) {}
+
+  void number(CutPages& cut) {
+    for (CutPages::Entry& entry : cut.entries) {
+      auto words = std::span(cut.words).subspan(entry.first_word, entry.word_count);
+      switch (entry.kind) {
+        case CutPages::Kind::kPage:
+          continue;
+        case CutPages::Kind::kLine:
+          numbering_.take(cut.bytes, words);
+          break;
+        case CutPages::Kind::kRankedWords:
+          numbering_.take_ranked(cut.bytes, words,
+                                 std::span(cut.ranks).subspan(entry.first_word, entry.word_count));
+          break;
+        case CutPages::Kind::kRankedLineEnd:
+          numbering_.end_ranked_line();
+          continue;
+      }
+      entry.first_occurrence = cut.occurrences.size();
+      entry.occurrence_count = numbering_.occurrences().size();
+      for (const LineOccurrence& occurrence : numbering_.occurrences()) {
+        std::string_view word =
+            std::string_view(cut.bytes).substr(occurrence.offset, occurrence.length);
+        cut.occurrences.push_back({occurrence, word == keys_.key(occurrence.key)});
+      }
+    }
+    cut.key_count = keys_.size();
+  }
+
+  // Read once every stretch is numbered.
+  const KeyTable& keys() const { return keys_; }
+
+ private:
+  KeyTable keys_;
+  LineNumbering numbering_;
+};
+
 class WordCounter {
  public:
-  explicit WordCounter(RunState& run)
+  WordCounter(RunState& run, const WordNumbering& numbering)
       : run_(run),
-        numbering_(keys_, LineNumbering::Keys::kAdd),
+        numbering_(numbering),
         pages_(run.own_file(kPagesFile)),
         pairs_(run.own_file(kPairsFile)),
         next_pages_(run.own_file(kNextPagesFile)),
@@ -104,30 +158,20 @@ class WordCounter {
 
   void count(const CutPages& cut) {
     bytes_ = cut.bytes;
+    key_count_ = cut.key_count;
     for (const CutPages::Entry& entry : cut.entries) {
-      auto words = std::span(cut.words).subspan(entry.first_word, entry.word_count);
-      switch (entry.kind) {
-        case CutPages::Kind::kPage:
-          finish_page();
-          page_ = entry.number;
-          continue;
-        case CutPages::Kind::kLine:
-          numbering_.take(bytes_, words);
-          break;
-        case CutPages::Kind::kRankedWords:
-          numbering_.take_ranked(bytes_, words,
-                                 std::span(cut.ranks).subspan(entry.first_word, entry.word_count));
-          break;
-        case CutPages::Kind::kRankedLineEnd:
-          numbering_.end_ranked_line();
-          continue;
+      if (entry.kind == CutPages::Kind::kPage) {
+        finish_page();
+        page_ = entry.number;
+        continue;
       }
-      if (numbering_.occurrences().empty()) continue;
-      summary_.occurrences += numbering_.occurrences().size();
+      if (entry.occurrence_count == 0) continue;
+      summary_.occurrences += entry.occurrence_count;
       summary_.last_word_line = entry.number;
-      words_.start_words(entry.number, numbering_.occurrences().size());
-      for (const LineOccurrence& occurrence : numbering_.occurrences())
-        count(occurrence);
+      words_.start_words(entry.number, entry.occurrence_count);
+      for (const NumberedOccurrence& numbered :
+           std::span(cut.occurrences).subspan(entry.first_occurrence, entry.occurrence_count))
+        count(numbered);
     }
   }
 
@@ -138,24 +182,25 @@ class WordCounter {
     next_pages_.close();
     mentions_.close();
     words_.close();
+    const KeyTable& table = numbering_.keys();
     BinaryWriter keys(run_.own_file(kKeysFile));
-    for (std::uint32_t key = 0; key < keys_.size(); ++key)
-      write_record(keys, KeyRecord{std::string(keys_.key(key)), totals_[key]});
+    for (std::uint32_t key = 0; key < table.size(); ++key)
+      write_record(keys, KeyRecord{std::string(table.key(key)), totals_[key]});
     keys.close();
     run_.index_records = static_cast<long long>(occurrences_);
   }
 
  private:
-  void count(const LineOccurrence& occurrence) {
+  void count(const NumberedOccurrence& numbered) {
+    const LineOccurrence& occurrence = numbered.occurrence;
     std::uint64_t page = page_;
     std::string_view word = bytes_.substr(occurrence.offset, occurrence.length);
-    std::string_view key = keys_.key(occurrence.key);
     words_.word(occurrence.position, occurrence.key, occurrence.occurrence,
-                word == key ? std::string_view() : word);
+                numbered.as_key ? std::string_view() : word);
     PairRecord& pair = page_pairs_.of(page, occurrence.key);
     if (pair.count++ == 0) {
       pair.first_occurrence = occurrence.occurrence;
-      if (word != key) pair.first_spelling.assign(word);
+      if (!numbered.as_key) pair.first_spelling.assign(word);
     }
     pair.last_occurrence = std::max(pair.last_occurrence, occurrence.occurrence);
     ++occurrences_;
@@ -173,9 +218,9 @@ class WordCounter {
     write_record(pages_, summary_);
     summary_ = PageRecord();
     std::uint64_t page = std::exchange(page_, 0);
-    if (last_page_.size() < keys_.size()) {
-      last_page_.resize(keys_.size(), 0);
-      totals_.resize(keys_.size(), 0);
+    if (last_page_.size() < key_count_) {
+      last_page_.resize(key_count_, 0);
+      totals_.resize(key_count_, 0);
     }
     for (const PairRecord& pair : page_pairs_.all()) {
       write_record(pairs_, pair);
@@ -188,9 +233,9 @@ class WordCounter {
   }
 
   RunState& run_;
-  KeyTable keys_;
-  LineNumbering numbering_;
-  std::uint64_t page_ = 0;  // the page being counted; 0 before the first
+  const WordNumbering& numbering_;
+  std::uint32_t key_count_ = 0;  // of the stretch being counted
+  std::uint64_t page_ = 0;       // the page being counted; 0 before the first
   PageRecord summary_;
   std::string_view bytes_;  // of the stretch being counted
   BinaryWriter pages_;
@@ -205,15 +250,20 @@ class WordCounter {
   std::uint64_t occurrences_ = 0;
 };
 
+// Thrown by the numbering when the counting has stopped, so that the cutting
+// stops too and the counting's own failure is the one thrown.
+struct CountingStopped {};
+
 }  // namespace
 
 void extract_words(RunState& run, const ExtractionSizes& sizes) {
-  WordCounter counter(run);
+  WordNumbering numbering;
+  WordCounter counter(run, numbering);
   PreparedLinesWriter prepared(run.own_file(kLinesFile));
   LongLineCut long_lines([&run](std::size_t n) { return run.own_file(long_line_words_file(n)); },
                          sizes.piece_bytes);
-  // The cutting of the lines on this thread, the counting of their words,
-  // with more than one thread, on another.
+  // The cutting of the lines on this thread; with more than one thread, the
+  // numbering of their words on another and the counting on a third.
   auto cut = [&](auto& hand_over) {
     LineCutter cutter;
     CutPages pages;
@@ -251,8 +301,19 @@ void extract_words(RunState& run, const ExtractionSizes& sizes) {
     });
     if (going) hand_over(pages);
   };
+  bool beside = run.threads >= 2;
+  auto cut_and_number = [&](auto& count_over) {
+    auto number = [&](CutPages& pages) {
+      numbering.number(pages);
+      if (!count_over(pages)) throw CountingStopped();
+    };
+    try {
+      run_two_stages<CutPages>(beside, cut, number, [] {});
+    } catch (const CountingStopped&) {
+    }
+  };
   run_two_stages<CutPages>(
-      run.threads >= 2, cut, [&counter](const CutPages& pages) { counter.count(pages); },
+      beside, cut_and_number, [&counter](const CutPages& pages) { counter.count(pages); },
       [&counter] { counter.finish(); });
   prepared.close();
   for (std::size_t n = 0; n < long_lines.work_files(); ++n)

@@ -11,7 +11,7 @@ inline constexpr std::size_t kCutStretchBytes = std::size_t{1} << 18;
 
 // The sizes the extraction works in; tests make them small.
 struct ExtractionSizes {
-  // Of the cut words handed from the cutting to the counting at once.
+  // Of the cut words handed from the cutting to the numbering and the counting at once.
   std::size_t stretch_bytes = kCutStretchBytes;
   // Of the longest line held whole; a longer one is read in pieces of piece_bytes.
   std::size_t long_line_bytes = kLongLineBytes;
@@ -24,8 +24,8 @@ struct ExtractionSizes {
 // (kNextPagesFile) and the words that hold a word id (kMentionsFile), and
 // what the group pass writes the pages from (kLinesFile, kWordsFile); sets
 // the number of occurrences the index lists. With more than one thread the
-// lines are cut on this thread and their words counted on another, handed
-// over in stretches; the files are the same.
+// lines are cut on this thread, their words numbered on another and counted
+// on a third, handed over in stretches; the files are the same.
 void extract_words(RunState& run, const ExtractionSizes& sizes = {});
 
 }  // namespace docbase

@@ -1,9 +1,18 @@
+#include "words/word_extraction.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
+#include "app/run_sequence.h"
+#include "core/work_files.h"
 #include "platform/bytes.h"
 #include "platform/record_file.h"
+#include "platform/run_end.h"
+#include "platform/system_calls.h"
+#include "support/folder_run.h"
 #include "support/temp_folder.h"
 #include "unit/words/page_walker.h"
 #include "words/key_table.h"
@@ -76,6 +85,58 @@ TEST(WordExtraction, CountsPassedOverLinesInTheLineNumbers) {
                      ":" + std::to_string(o.position));
   }
   EXPECT_EQ(seen, std::vector<std::string>{"seen@3:5"});
+}
+
+// A failure in any stage of the extraction (the cutting on the calling
+// thread, the numbering and the counting beside it) reaches the caller,
+// naming the file, however the stretches are handed over.
+TEST(WordExtraction, AFailureInAnyStageReachesTheCallerNamingTheFile) {
+  struct Case {
+    const char* name;
+    SystemCall call;
+    std::string file;  // its name in the working folder
+    int error;
+    const char* doing;
+  };
+  const Case cases[] = {
+      {"a page that cannot be read", SystemCall::kRead, "htm_in/b.htm", EIO, "read"},
+      {"prepared lines, written by the cutting", SystemCall::kWrite, std::string(kLinesFile),
+       ENOSPC, "write"},
+      {"numbered words, written by the counting", SystemCall::kWrite, std::string(kWordsFile),
+       ENOSPC, "write"},
+  };
+  for (unsigned threads : {1U, 2U}) {
+    for (std::size_t stretch : {std::size_t{1}, kCutStretchBytes}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", threads " + std::to_string(threads) + ", stretch " +
+                     std::to_string(stretch));
+        FolderRun work;
+        std::string page = "<html>\r\n<body>\r\n<pre>\r\n";
+        // Words spelled otherwise than their keys, so that the counting
+        // writes its words (with their spellings) before its end.
+        for (int line = 0; line < 6000; ++line)
+          page += "Extraordinary Magnificent Considerations Line" + std::to_string(line) + "\r\n";
+        page += "</pre>\r\n</body>\r\n</html>\r\n";
+        for (const char* name : {"a.htm", "b.htm", "c.htm"})
+          work.folder.write(std::string("htm_in/") + name, page);
+        work.run.input_count = 3;
+        work.run.threads = threads;
+        run_sequence(work.run, "page list", "page list");
+        std::string message;
+        {
+          FaultPlan plan({{c.call, c.error, 1, true, c.file}});
+          try {
+            extract_words(work.run, {stretch, kLongLineBytes, kLinePieceBytes});
+          } catch (const RunEnd& end) {
+            message = end.message;
+          }
+        }
+        EXPECT_EQ(message, std::string("cannot ") + c.doing + " " +
+                               (work.folder.path() / c.file).string() + ": " +
+                               std::strerror(c.error));
+      }
+    }
+  }
 }
 
 }  // namespace
