@@ -188,8 +188,7 @@ void LineWriter::flush_buffer() {
   if (!behind_) {
     write_fully(fd_, std::string_view(buffer_.get(), used_), name_);
   } else if (used_ > 0) {
-    behind_->write(fd_, name_, std::move(buffer_), used_);
-    buffer_ = behind_->buffer();
+    buffer_ = behind_->write(fd_, name_, std::move(buffer_), used_);
   }
   flushed_ += used_;
   used_ = 0;

@@ -13,40 +13,42 @@ WriteBehind::~WriteBehind() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  changed_.notify_all();
+  work_.notify_one();
   thread_.join();
 }
 
 std::unique_ptr<char[]> WriteBehind::buffer() {
-  {
-    std::lock_guard lock(mutex_);
-    if (!free_.empty()) {
-      std::unique_ptr<char[]> buffer = std::move(free_.back());
-      free_.pop_back();
-      return buffer;
-    }
-  }
-  return std::unique_ptr<char[]>(new char[kBufferBytes]);
+  std::lock_guard lock(mutex_);
+  return take_buffer();
 }
 
-void WriteBehind::write(int fd, std::string_view name, std::unique_ptr<char[]> buffer,
-                        std::size_t size) {
+std::unique_ptr<char[]> WriteBehind::take_buffer() {
+  if (free_.empty()) return std::unique_ptr<char[]>(new char[kBufferBytes]);
+  std::unique_ptr<char[]> buffer = std::move(free_.back());
+  free_.pop_back();
+  return buffer;
+}
+
+std::unique_ptr<char[]> WriteBehind::write(int fd, std::string_view name,
+                                           std::unique_ptr<char[]> buffer, std::size_t size) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return failure_ || waiting_writes_ < kInFlight; });
+  // A full queue is let drain to half before the next buffer goes in, so
+  // that the two threads do not wake each other for every buffer.
+  if (waiting_writes_ >= kInFlight)
+    wait_until(lock, [this] { return waiting_writes_ <= kInFlight / 2; });
   throw_failure();
-  jobs_.push_back({Kind::kWrite, fd, std::string(name), std::move(buffer), size});
   ++waiting_writes_;
-  changed_.notify_all();
+  push(lock, {Kind::kWrite, fd, std::string(name), std::move(buffer), size});
+  return take_buffer();
 }
 
 void WriteBehind::close(int fd, std::string_view name, std::unique_ptr<char[]> buffer) {
   std::unique_lock lock(mutex_);
-  // Taken even after a failure, so that the descriptor is not left open.
-  jobs_.push_back({Kind::kClose, fd, std::string(name), nullptr, 0});
-  ++waiting_closes_;
   if (buffer) free_.push_back(std::move(buffer));
-  changed_.notify_all();
-  changed_.wait(lock, [this] { return failure_ || waiting_closes_ <= 1; });
+  // Taken even after a failure, so that the descriptor is not left open.
+  ++waiting_closes_;
+  push(lock, {Kind::kClose, fd, std::string(name), nullptr, 0});
+  wait_until(lock, [this] { return waiting_closes_ <= 1; });
   throw_failure();
 }
 
@@ -56,16 +58,38 @@ void WriteBehind::give_back(std::unique_ptr<char[]> buffer) {
 }
 
 void WriteBehind::drop(int fd) {
-  std::lock_guard lock(mutex_);
-  jobs_.push_back({Kind::kDrop, fd, {}, nullptr, 0});
+  std::unique_lock lock(mutex_);
   ++waiting_closes_;
-  changed_.notify_all();
+  push(lock, {Kind::kDrop, fd, {}, nullptr, 0});
 }
 
 void WriteBehind::finish() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+  wait_until(lock, [this] { return jobs_.empty() && !busy_; });
   throw_failure();
+}
+
+// Counted before it goes in: the writing thread may take it at once. An
+// idle writing thread is woken for a few buffers at once, not for each.
+void WriteBehind::push(std::unique_lock<std::mutex>& lock, Job job) {
+  bool wake = worker_idle_ && (job.kind != Kind::kWrite || jobs_.size() + 1 >= kWakeAt);
+  jobs_.push_back(std::move(job));
+  if (wake) wake_worker(lock);
+}
+
+void WriteBehind::wake_worker(std::unique_lock<std::mutex>& lock) {
+  lock.unlock();
+  work_.notify_one();
+  lock.lock();
+}
+
+template <typename Ready>
+void WriteBehind::wait_until(std::unique_lock<std::mutex>& lock, Ready ready) {
+  // What waits is what is waited for.
+  if (worker_idle_ && !jobs_.empty()) wake_worker(lock);
+  giver_waiting_ = true;
+  done_.wait(lock, [&] { return failure_ || ready(); });
+  giver_waiting_ = false;
 }
 
 void WriteBehind::throw_failure() {
@@ -75,8 +99,13 @@ void WriteBehind::throw_failure() {
 void WriteBehind::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-    if (jobs_.empty()) return;
+    if (jobs_.empty()) {
+      if (stopping_) return;
+      worker_idle_ = true;
+      work_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      worker_idle_ = false;
+      continue;
+    }
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
     busy_ = true;
@@ -97,7 +126,10 @@ void WriteBehind::work() {
     if (job.buffer) free_.push_back(std::move(job.buffer));
     if (failure && !failure_) failure_ = failure;
     busy_ = false;
-    changed_.notify_all();
+    // The giving thread waits for half the queue, a close or the end.
+    if (giver_waiting_ &&
+        (failure_ || job.kind != Kind::kWrite || jobs_.empty() || waiting_writes_ <= kInFlight / 2))
+      done_.notify_all();
   }
 }
 

@@ -22,6 +22,7 @@ class WriteBehind {
  public:
   static constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
   static constexpr std::size_t kInFlight = 8;
+  static constexpr std::size_t kWakeAt = 4;
 
   WriteBehind();
   // Writes what still waits, then stops. Without finish() a failure is
@@ -33,8 +34,10 @@ class WriteBehind {
   // An empty buffer of kBufferBytes, one written already when there is one.
   std::unique_ptr<char[]> buffer();
   // Writes the first size bytes of buffer to fd, opened on name, after what
-  // was handed over before; waits while kInFlight buffers wait.
-  void write(int fd, std::string_view name, std::unique_ptr<char[]> buffer, std::size_t size);
+  // was handed over before, and gives an empty buffer back; when kInFlight
+  // buffers wait, waits until half of them are written.
+  std::unique_ptr<char[]> write(int fd, std::string_view name, std::unique_ptr<char[]> buffer,
+                                std::size_t size);
   // Closes fd once what was handed over for it is written, and keeps the
   // buffer its writer no longer needs. Waits while another file waits for
   // its close, so that at most two descriptors of its writers are open.
@@ -56,16 +59,26 @@ class WriteBehind {
     std::unique_ptr<char[]> buffer;
     std::size_t size = 0;
   };
+  // With mutex_ held:
+  std::unique_ptr<char[]> take_buffer();
+  void push(std::unique_lock<std::mutex>& lock, Job job);
+  void wake_worker(std::unique_lock<std::mutex>& lock);
+  template <typename Ready>
+  void wait_until(std::unique_lock<std::mutex>& lock, Ready ready);
+  void throw_failure();
+
   void work();
   void run(const Job& job, bool failed);
-  void throw_failure();  // with mutex_ held
 
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable work_;  // the writing thread waits on it for jobs
+  std::condition_variable done_;  // the giving thread waits on it for room, a close or the end
   std::deque<Job> jobs_;
   std::size_t waiting_writes_ = 0;
   std::size_t waiting_closes_ = 0;
   bool busy_ = false;  // a job taken from jobs_ is being done
+  bool worker_idle_ = false;
+  bool giver_waiting_ = false;
   bool stopping_ = false;
   std::exception_ptr failure_;  // the first; later writes are passed over
   std::vector<std::unique_ptr<char[]>> free_;
