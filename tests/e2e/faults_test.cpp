@@ -94,13 +94,17 @@ TEST(Faults, AFailedWriteEndsTheRunNamingTheFileAndTheNextRunRecovers) {
 
 TEST(Faults, AKillAtAnyPointLeavesNothingTheNextRunCannotClear) {
   // Larger than the samples, so that the run is still going when the kill
-  // lands a moment after the line it waits for.
+  // lands a moment after the line it waits for: a long text for the passes
+  // over words, many short ones for the publication after "processed 90%".
   auto add_texts = [](const Work& work) {
     std::string text;
     for (int line = 0; line < 1000; ++line)
       text += "line " + std::to_string(line) + " holds words like kill" +
               std::to_string(line % 97) + " and again\r\n";
     work.folder().write("txt_in/long.txt", text);
+    for (int short_text = 0; short_text < 300; ++short_text)
+      work.folder().write("txt_in/short_" + std::to_string(short_text) + ".txt",
+                          "short text " + std::to_string(short_text) + "\r\n");
   };
   const std::string undisturbed = undisturbed_output(add_texts);
   for (const char* line :
