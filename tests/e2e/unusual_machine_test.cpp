@@ -135,13 +135,16 @@ TEST(UnusualMachine, TooFewFileHandles) {
 }
 
 // A run holds a handful of files at once, never one more per text: a leak
-// of one descriptor a page would run these out long before the end.
+// of one descriptor a page would run these out long before the end. The
+// peak, about 15 with the standard streams and the lock, is the group pass
+// beside the word index pages, each thread with its readers and the page it
+// writes; 20 leaves room for what a sanitizer's runtime opens now and then.
 TEST(UnusualMachine, AFewHandlesServeAnyNumberOfTexts) {
   Work work;
   for (int text = 0; text < 300; ++text)
     work.folder().write("txt_in/n" + std::to_string(text) + ".txt", "a short text of words\n");
   RunOptions options = limited();
-  options.open_file_limit = 16;
+  options.open_file_limit = 20;
   ProgramResult result = run_program(work.path(), kSessionKeys, options);
   EXPECT_EQ(result.status, 0) << result.err;
   for (const std::string& problem : document_base_problems(work.path(), 300 + kSampleCount))
