@@ -110,5 +110,10 @@ int main(int /*argc*/, char** argv) {
     return kExitInternalFault;
   }
   console.flush();
+  // The transcript is part of what the run delivers.
+  if (console.output_failed()) {
+    console.error("The run's output could not be written in full to standard output.");
+    return kExitFileFailed;
+  }
   return kExitCompleted;
 }

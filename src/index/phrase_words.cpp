@@ -1,9 +1,9 @@
 #include "index/phrase_words.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/bytes.h"
-#include "platform/positioned_reader.h"
 
 namespace docbase {
 namespace {
@@ -19,7 +19,8 @@ PhraseWords::PhraseWords(WorkingFolder& folder, std::filesystem::path work_file,
 
 PhraseWords::~PhraseWords() {
   // Only on a failure on its way: the file is of no use then.
-  if (spill_) WorkingFolder::discard_file(work_file_);
+  reader_.reset();
+  if (spilled_) WorkingFolder::discard_file(work_file_);
 }
 
 void PhraseWords::add(std::string_view word) {
@@ -45,6 +46,7 @@ void PhraseWords::clear() {
   if (spilled_) {
     if (spill_) spill_->close();
     spill_.reset();
+    reader_.reset();
     folder_.remove_file(work_file_);
   }
   spilled_ = false;
@@ -64,16 +66,19 @@ std::string PhraseWords::slot(std::uint64_t from, std::uint64_t end) {
   std::uint64_t next_blank = blank_in_file(blank + 1);
   if (next_blank == kNone) return {};
   std::string slot(static_cast<std::size_t>(next_blank - blank), ' ');
-  PositionedReader(work_file_).read(blank, slot.data(), slot.size());
+  reader_->read_exactly(blank, slot.data(), slot.size());
   return slot;
 }
 
+// The spilled words written whole, then read back through one reader
+// until the line ends.
 void PhraseWords::finish_spill() {
   if (!spill_) return;
   spill_->raw(held_);
   held_.clear();
   spill_->close();
   spill_.reset();
+  reader_.emplace(work_file_);
 }
 
 void PhraseWords::write_to(LineWriter& out) {
@@ -82,21 +87,19 @@ void PhraseWords::write_to(LineWriter& out) {
     return;
   }
   finish_spill();
-  PositionedReader file(work_file_);
   piece_.resize(kReadBack);
   for (std::uint64_t at = 0; at < size_;) {
-    std::size_t got = file.read(at, piece_.data(), piece_.size());
-    if (got == 0) return;
+    auto got = static_cast<std::size_t>(std::min<std::uint64_t>(piece_.size(), size_ - at));
+    reader_->read_exactly(at, piece_.data(), got);
     out.write(std::string_view(piece_.data(), got));
     at += got;
   }
 }
 
 std::uint64_t PhraseWords::blank_in_file(std::uint64_t from) {
-  PositionedReader file(work_file_);
   piece_.resize(kReadBack);
   for (std::uint64_t at = from;;) {
-    std::size_t got = file.read(at, piece_.data(), piece_.size());
+    std::size_t got = reader_->read(at, piece_.data(), piece_.size());
     if (got == 0) return kNone;
     std::size_t blank = std::string_view(piece_.data(), got).find(' ');
     if (blank != std::string_view::npos) return at + blank;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/binary_file.h"
+#include "platform/positioned_reader.h"
 #include "platform/record_file.h"
 #include "platform/working_folder.h"
 
@@ -50,6 +51,7 @@ class PhraseWords {
   std::uint64_t size_ = 0;
   bool spilled_ = false;
   std::optional<BinaryWriter> spill_;
+  std::optional<PositionedReader> reader_;  // of the spilled words, once written whole
   std::string piece_;
 };
 

@@ -71,18 +71,11 @@ void SearchPage::close() {
 }
 
 void SearchPage::add_to_line(const SearchOccurrence& occurrence) {
-  // The common case: straight into the page's buffer, with one check of room.
   std::string_view id = occurrence.word_id.text();
   constexpr std::size_t kFixedBytes = 64;
   std::size_t most = kFixedBytes + 2 * id.size() + group_.size() + occurrence.word.size() +
                      BytePieces::kLongestNumber;
-  if (char* room = page_.room_for(most)) {
-    BytePieces pieces(room);
-    write_word_to(pieces, occurrence, group_);
-    page_.advance(pieces.size());
-  } else {
-    write_word_to(page_, occurrence, group_);
-  }
+  write_in_place(page_, most, [&](auto& to) { write_word_to(to, occurrence, group_); });
   note_page_end(occurrence.word);
   length_mark_ = phrase_words_.size();
   phrase_words_.add(occurrence.word);

@@ -113,18 +113,11 @@ void WordIndexPage::write_entry_line(const IndexEntry& entry, std::string_view e
 }
 
 void WordIndexPage::write_entry(const IndexEntry& entry) {
-  // The common case: straight into the page's buffer, with one check of room.
   const std::string& site = run_.target_site;
   std::size_t most = kFixedBytes + 4 * entry.page.size() + 4 * entry.word_id.text().size() +
                      2 * entry.word.size() + 2 * group_.size() + 2 * site.size() +
                      kSearchPrefix.size() + 2 * BytePieces::kLongestNumber;
-  if (char* room = page_.room_for(most)) {
-    BytePieces pieces(room);
-    write_entry_to(pieces, entry, group_, site);
-    page_.advance(pieces.size());
-  } else {
-    write_entry_to(page_, entry, group_, site);
-  }
+  write_in_place(page_, most, [&](auto& to) { write_entry_to(to, entry, group_, site); });
   // The counter runs over every word index page of the run, not per page.
   if (++entry_counter_ > kEntriesPerPromotion) {
     write_promotional_block(page_);

@@ -95,14 +95,8 @@ bool has_link_group(bool find_word, std::string_view word) {
 
 void write_occurrence(LineWriter& out, const PageOccurrence& occurrence, const GroupLinks& group,
                       bool find_word) {
-  // The common case: straight into the writer's buffer, with one check of room.
-  if (char* room = out.room_for(most_bytes(occurrence, group))) {
-    BytePieces pieces(room);
-    write_occurrence_to(pieces, occurrence, group, find_word);
-    out.advance(pieces.size());
-    return;
-  }
-  write_occurrence_to(out, occurrence, group, find_word);
+  write_in_place(out, most_bytes(occurrence, group),
+                 [&](auto& to) { write_occurrence_to(to, occurrence, group, find_word); });
 }
 
 }  // namespace docbase

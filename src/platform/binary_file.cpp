@@ -27,10 +27,7 @@ BinaryWriter::~BinaryWriter() {
 }
 
 void BinaryWriter::flush() {
-  if (fd_ < 0) {
-    buffer_.clear();
-    return;
-  }
+  if (fd_ < 0) writer_used_closed(name_);
   write_fully(fd_, buffer_, name_);
   flushed_ += buffer_.size();
   buffer_.clear();

@@ -10,8 +10,8 @@ namespace docbase {
 // Work files of numbers and byte strings that only the program reads:
 // unsigned numbers as variable-length integers (seven bits a byte, low bits
 // first), byte strings as their length and their bytes. Failures are handled
-// as file_io.h decides: an unopenable file reads as empty, a failed write
-// throws WriteError.
+// as file_io.h decides: a file that is not there reads as empty, any other
+// failure to open, read, write or close ends the run naming the file.
 class BinaryWriter {
  public:
   explicit BinaryWriter(const std::filesystem::path& path);
@@ -21,7 +21,6 @@ class BinaryWriter {
   BinaryWriter(const BinaryWriter&) = delete;
   BinaryWriter& operator=(const BinaryWriter&) = delete;
 
-  bool is_open() const { return fd_ >= 0; }
   void number(std::uint64_t value) {
     if (buffer_.size() + 10 > kFlushAt) flush();
     while (value >= 0x80) {
@@ -77,7 +76,6 @@ class BinaryReader {
   void bytes(std::string& text);
   // size bytes into data; false when the file ends first.
   bool raw(void* data, std::size_t size);
-  bool is_open() const { return fd_ >= 0; }
 
  private:
   bool refill();

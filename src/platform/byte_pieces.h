@@ -32,4 +32,18 @@ class BytePieces {
   char* at_;
 };
 
+// Formats with write_to straight into out's buffer when it has room for the
+// most bytes the text can take (LineWriter::room_for), else piecewise through
+// out itself: one formatting serves both, the common case with one check.
+template <typename Writer, typename WriteTo>
+void write_in_place(Writer& out, std::size_t most, WriteTo write_to) {
+  if (char* room = out.room_for(most)) {
+    BytePieces pieces(room);
+    write_to(pieces);
+    out.advance(pieces.size());
+    return;
+  }
+  write_to(out);
+}
+
 }  // namespace docbase

@@ -174,6 +174,10 @@ void Console::flush() {
   std::fflush(err_);
 }
 
+bool Console::output_failed() {
+  return std::fflush(out_) != 0 || std::ferror(out_) != 0;
+}
+
 void Console::enter_raw_mode() {
   if (raw_mode_ || !::isatty(in_fd_)) return;
   termios mode{};

@@ -28,6 +28,8 @@ class Console {
   void error(std::string_view text);
   void clear_screen();
   void flush();
+  // True when what was printed on the output stream could not all be written.
+  bool output_failed();
 
   // One key pressed since the last poll, nothing, or the end of input (also
   // when the input cannot be read). Never blocks.

@@ -60,12 +60,12 @@ FolderLock::FolderLock(std::filesystem::path file) : file_(std::move(file)) {
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
       // Replaced between the look and the open.
-      ::close(fd);
+      sys::close(fd);
       continue;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       int error = errno;
-      ::close(fd);
+      sys::close(fd);
       if (error == EINTR) continue;
       state_ = error == EWOULDBLOCK ? State::kBusy : State::kFailed;
       reason_ = std::strerror(error);
@@ -76,15 +76,15 @@ FolderLock::FolderLock(std::filesystem::path file) : file_(std::move(file)) {
       state_ = State::kHeld;
       return;
     }
-    ::close(fd);
+    sys::close(fd);
   }
   reason_ = "the lock file keeps being replaced";
 }
 
 FolderLock::~FolderLock() {
   if (fd_ < 0) return;
-  ::unlink(file_.c_str());
-  ::close(fd_);
+  sys::unlink(file_.c_str());
+  sys::close(fd_);
 }
 
 }  // namespace docbase

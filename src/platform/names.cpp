@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/file_io.h"
+
 namespace docbase {
 namespace {
 
@@ -26,11 +28,6 @@ std::vector<std::string_view> split_components(std::string_view name) {
     }
   }
   return parts;
-}
-
-bool exists_no_follow(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
 }
 
 bool is_ascii_letter(char c) {
@@ -97,7 +94,7 @@ std::optional<std::string> find_case_variant(const std::filesystem::path& folder
 
 std::optional<std::string> find_folder_entry(const std::filesystem::path& folder,
                                              std::string_view name) {
-  if (exists_no_follow(folder / std::string(name))) return std::string(name);
+  if (entry_exists(folder / std::string(name))) return std::string(name);
   return find_case_variant(folder, name);
 }
 
@@ -135,10 +132,6 @@ std::string_view strip_root_prefix(const std::filesystem::path& root, std::strin
 }
 
 }  // namespace
-
-bool lies_inside(const std::filesystem::path& root, const std::filesystem::path& path) {
-  return is_inside(root, path);
-}
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -180,7 +173,7 @@ std::optional<std::filesystem::path> resolve_name(const std::filesystem::path& r
       // entry of that whole name is that file, and nothing outside.
       // Only the exact spelling counts: a scan for case variants here would
       // cost a folder scan for every ordinary name with a folder part.
-      if (exists_no_follow(current / std::string(rest))) {
+      if (entry_exists(current / std::string(rest))) {
         current /= std::string(rest);
         break;
       }

@@ -24,10 +24,6 @@ std::optional<std::filesystem::path> resolve_name(const std::filesystem::path& r
 std::optional<std::string> find_folder_entry(const std::filesystem::path& folder,
                                              std::string_view name);
 
-// Whether path, its symbolic links followed, lies inside root: the test that
-// resolve_name applies for writing, for a path found by other means.
-bool lies_inside(const std::filesystem::path& root, const std::filesystem::path& path);
-
 // ASCII letters compared as lower case, ties broken bytewise: the order of
 // listings and of the sort tool.
 bool name_order_less(std::string_view a, std::string_view b);

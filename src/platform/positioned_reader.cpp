@@ -21,4 +21,10 @@ std::size_t PositionedReader::read(std::uint64_t offset, char* data, std::size_t
   return done;
 }
 
+void PositionedReader::read_exactly(std::uint64_t offset, char* data, std::size_t size) {
+  if (read(offset, data, size) < size) {
+    file_failure("read", name_, "it is shorter than it was when the run wrote or read it");
+  }
+}
+
 }  // namespace docbase

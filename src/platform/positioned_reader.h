@@ -19,6 +19,9 @@ class PositionedReader {
 
   // Up to size bytes from offset on into data; fewer only at the end of the file.
   std::size_t read(std::uint64_t offset, char* data, std::size_t size);
+  // Exactly size bytes: bytes the run wrote and reads again, so a file that
+  // ends before them changed under the run, which ends naming it.
+  void read_exactly(std::uint64_t offset, char* data, std::size_t size);
 
  private:
   std::string name_;

@@ -138,9 +138,9 @@ std::string first_field(std::string_view line, std::size_t limit) {
 
 LineWriter::LineWriter(const std::filesystem::path& path, WriteBehind* behind)
     : name_(path.native()),
-      fd_(open_for_writing(path)),
       behind_(behind),
-      buffer_(behind ? behind->buffer() : std::unique_ptr<char[]>(new char[kCapacity])) {}
+      buffer_(behind ? behind->buffer() : std::unique_ptr<char[]>(new char[kCapacity])),
+      fd_(open_for_writing(path)) {}
 
 LineWriter::~LineWriter() {
   if (fd_ < 0) return;
@@ -157,7 +157,7 @@ LineWriter::~LineWriter() {
 // then a text as large as the buffer goes straight to the file, or, written
 // behind, through the buffers.
 void LineWriter::write_through(std::string_view text) {
-  if (fd_ < 0) return;
+  if (fd_ < 0) writer_used_closed(name_);
   if (behind_) {
     while (!text.empty()) {
       if (room() == 0) flush_buffer();
@@ -179,7 +179,8 @@ void LineWriter::write_through(std::string_view text) {
 }
 
 char* LineWriter::make_room(std::size_t size) {
-  if (fd_ < 0 || size >= kCapacity) return nullptr;
+  if (fd_ < 0) writer_used_closed(name_);
+  if (size >= kCapacity) return nullptr;
   flush_buffer();
   return buffer_.get();
 }
@@ -195,7 +196,8 @@ void LineWriter::flush_buffer() {
 }
 
 void LineWriter::take_back(std::uint64_t size) {
-  if (fd_ < 0 || size >= flushed_ + used_) return;
+  if (fd_ < 0) writer_used_closed(name_);
+  if (size >= flushed_ + used_) return;
   if (size >= flushed_) {
     used_ = static_cast<std::size_t>(size - flushed_);
     return;
@@ -226,6 +228,12 @@ void LineWriter::close() {
     buffer_.reset();
   }
   close_written(fd, name_);
+}
+
+void writer_used_closed(std::string_view name) {
+  std::fprintf(stderr, "Internal fault: %.*s was written after its close.\n",
+               static_cast<int>(name.size()), name.data());
+  std::abort();
 }
 
 void writer_dropped_open(std::string_view name) {

@@ -24,7 +24,6 @@ class ByteSource {
   ByteSource(const ByteSource&) = delete;
   ByteSource& operator=(const ByteSource&) = delete;
 
-  bool is_open() const { return fd_ >= 0; }
   bool at_end() { return position_ == filled_ && !refill(); }
   // The next byte, or -1 at the end; peek does not consume it.
   int peek() { return at_end() ? -1 : static_cast<unsigned char>(buffer_[position_]); }
@@ -62,7 +61,6 @@ struct LineSpan {
 class LineReader {
  public:
   explicit LineReader(const std::filesystem::path& path) : source_(path) {}
-  bool is_open() const { return source_.is_open(); }
   bool at_end() { return source_.at_end(); }
   // The next line without its break; an empty line at the end of the file.
   std::string read_line();
@@ -120,8 +118,8 @@ class LineWriter {
                                          digits)));
   }
   // Room for up to size bytes in the buffer, to be written straight into it
-  // and then counted with advance(); nullptr when the file swallows what is
-  // written or size exceeds the buffer: write piecewise then.
+  // and then counted with advance(); nullptr when size exceeds the buffer:
+  // write piecewise then.
   char* room_for(std::size_t size) {
     if (size < room()) return buffer_.get() + used_;
     return make_room(size);
@@ -139,14 +137,18 @@ class LineWriter {
   void write_through(std::string_view text);
   void flush_buffer();
   std::string name_;
-  int fd_ = -1;
   WriteBehind* behind_ = nullptr;
+  // Made before the file is opened, so that no descriptor is left open when
+  // there is no memory for it.
   std::unique_ptr<char[]> buffer_;  // only while the file is open
+  int fd_ = -1;
   std::size_t used_ = 0;
   std::uint64_t flushed_ = 0;
 };
 
 // Called when a writer goes while still open and no exception is on its way.
 [[noreturn]] void writer_dropped_open(std::string_view name);
+// Called when a writer is written to after its close: the bytes would be lost.
+[[noreturn]] void writer_used_closed(std::string_view name);
 
 }  // namespace docbase

@@ -61,7 +61,6 @@ int FaultPlan::error_for(SystemCall call, const char* path) {
     }
     ++planted.seen;
     if (planted.seen == fault.nth || (fault.every && planted.seen > fault.nth)) {
-      ++failed_;
       return fault.error;
     }
   }
@@ -86,11 +85,6 @@ void FaultPlan::opened(int fd, const char* path) {
 void FaultPlan::closed(int fd) {
   std::lock_guard<std::mutex> lock(plan_mutex);
   paths_.erase(fd);
-}
-
-long long FaultPlan::failed() const {
-  std::lock_guard<std::mutex> lock(plan_mutex);
-  return failed_;
 }
 
 namespace sys {

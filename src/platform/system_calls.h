@@ -84,14 +84,11 @@ class FaultPlan {
   // What a descriptor was opened on, for the calls made on it later.
   void opened(int fd, const char* path);
   void closed(int fd);
-  // How many calls the plan made fail.
-  long long failed() const;
 
  private:
   struct Planted;
   std::vector<Planted> planted_;
   std::unordered_map<int, std::string> paths_;  // of the descriptors opened
-  long long failed_ = 0;
 };
 
 }  // namespace docbase

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <utility>
 
 #include "platform/background_task.h"
@@ -31,19 +32,23 @@ void run_two_stages(bool beside, Produce produce, Consume consume, Finish finish
   HandoffQueue<Stretch> emptied(kInFlight);
   for (std::size_t i = 1; i < kInFlight; ++i)
     emptied.push(Stretch());
+  // Set on a failure of either side: what waits in the queues is not
+  // consumed then, and the consumer does not finish.
+  std::atomic<bool> stopped{false};
   auto stop = [&] {
+    stopped = true;
     filled.close();
     emptied.close();
   };
   BackgroundTask consumer([&] {
     try {
       Stretch stretch;
-      while (filled.pop(stretch)) {
+      while (!stopped && filled.pop(stretch)) {
         consume(stretch);
         stretch.clear();
         emptied.push(std::move(stretch));
       }
-      finish();
+      if (!stopped) finish();
     } catch (...) {
       stop();
       throw;

@@ -186,7 +186,7 @@ void WorkingFolder::discard_file(const std::filesystem::path& file) noexcept {
 }
 
 void WorkingFolder::copy_file(const std::filesystem::path& from, const std::filesystem::path& to) {
-  int in = sys::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int in = try_open_for_reading(from);
   if (in < 0) file_failure("read", from.native(), errno);
   int out = -1;
   try {

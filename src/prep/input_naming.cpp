@@ -1,5 +1,7 @@
 #include "prep/input_naming.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/prompts.h"
@@ -9,6 +11,7 @@
 #include "prep/input_name_check.h"
 #include "prep/safe_input_name.h"
 #include "prep/text_conversion.h"
+#include "prep/working_folders.h"
 
 namespace docbase {
 namespace {
@@ -46,8 +49,9 @@ void check_texts_folder(RunState& run) {
   std::optional<std::filesystem::path> place = run.folder.place_inside("txt_in");
   if (!place) return;
   std::string top = place->empty() ? std::string() : to_lower(place->begin()->string());
-  bool owned = top.empty() || top == "htm_in" || top == "htm_out" || top == "htm_wrk" ||
-               top == "txt_wrk" || top == "htm_ndx" || top == "wrd_24";
+  bool owned =
+      top.empty() || top == "htm_out" ||
+      std::find(std::begin(kWorkFolders), std::end(kWorkFolders), top) != std::end(kWorkFolders);
   if (!owned) return;
   throw RunEnd(kExitCannotGoOn, "txt_in leads to " +
                                     (top.empty() ? std::string("the working folder itself")

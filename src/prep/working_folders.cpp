@@ -27,9 +27,6 @@ namespace {
   any_key_prompt_and_end(run, kExitCannotGoOn);
 }
 
-// The names of the work folders, which the program owns in its folder.
-constexpr std::string_view kWorkFolders[] = {"htm_in", "htm_ndx", "htm_wrk", "txt_wrk", "wrd_24"};
-
 // A file or a link where a work folder goes would keep the folder from being
 // made, and through a link the run would read or publish what lies outside.
 // A work folder holds nothing of the user's, so whatever stands in its place

@@ -1,7 +1,13 @@
 #pragma once
+#include <string_view>
+
 #include "core/run_state.h"
 
 namespace docbase {
+
+// The names of the work folders, which the program owns in its folder.
+inline constexpr std::string_view kWorkFolders[] = {"htm_in", "htm_ndx", "htm_wrk", "txt_wrk",
+                                                    "wrd_24"};
 
 // Step 4: tests and counts the input, clears the work folders' places, renews
 // htm_in and prepares txt_wrk and htm_wrk. An existing htm_out stays as it is

@@ -7,9 +7,6 @@
 namespace docbase {
 namespace {
 
-constexpr std::string_view kNonBreakingBlank = "&nbsp;";
-constexpr std::string_view kLineBreak = "<br>";
-
 bool is_preformatted_mark(std::string_view trimmed) {
   return contains(trimmed, "<pre>") || trimmed == "</pre>";
 }
@@ -26,19 +23,15 @@ std::size_t leading_blanks(std::string_view text) {
   return count;
 }
 
-bool is_low(char c) {
-  return static_cast<unsigned char>(c) < 16;
-}
-
 // Appends text whole, then, only when it held a low byte, closes the gaps.
 void append_without_low_bytes(std::string& out, std::string_view text) {
   std::size_t start = out.size();
   out.append(text);
   bool any_low = false;
   for (char c : text)
-    any_low |= is_low(c);
+    any_low |= is_dropped_byte(c);
   if (!any_low) return;
-  auto kept = std::remove_if(out.begin() + static_cast<long>(start), out.end(), is_low);
+  auto kept = std::remove_if(out.begin() + static_cast<long>(start), out.end(), is_dropped_byte);
   out.erase(kept, out.end());
 }
 
@@ -57,10 +50,11 @@ bool prepare_line(std::string_view line, TableState& table, std::string& prepare
   std::size_t blanks = leading_blanks(text);
   // Marked blanks come first, so a line with leading blanks never begins
   // with "<br>" and always gets its own.
-  bool begins_with_break = blanks == 0 && trimmed.substr(0, kLineBreak.size()) == kLineBreak;
-  if (!begins_with_break) prepared.append(kLineBreak);
+  bool begins_with_break =
+      blanks == 0 && trimmed.substr(0, kPreparedLineBreak.size()) == kPreparedLineBreak;
+  if (!begins_with_break) prepared.append(kPreparedLineBreak);
   for (std::size_t i = 0; i < blanks; ++i)
-    prepared.append(kNonBreakingBlank);
+    prepared.append(kPreparedBlankMark);
   append_without_low_bytes(prepared, text);
   return true;
 }

@@ -12,6 +12,14 @@ struct TableState {
   bool on = false;
 };
 
+// What a prepared line begins with, what marks each of its leading blanks,
+// and the bytes it drops, for the whole-line and the piecewise preparation.
+inline constexpr std::string_view kPreparedLineBreak = "<br>";
+inline constexpr std::string_view kPreparedBlankMark = "&nbsp;";
+inline bool is_dropped_byte(char c) {
+  return static_cast<unsigned char>(c) < 16;
+}
+
 // Rewrites one source line of a page into its prepared line: a new HTML line
 // that begins with "<br>", leading blanks marked with "&nbsp;", bytes below 16
 // removed. Lines of an open table region are kept as they are (trailing blanks

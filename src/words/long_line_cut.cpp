@@ -14,10 +14,9 @@ void LongLineCut::read(PositionedReader& source, const LineSpan& span, Each each
   for (std::uint64_t at = 0; at < span.length;) {
     std::size_t size =
         static_cast<std::size_t>(std::min<std::uint64_t>(piece_bytes_, span.length - at));
-    std::size_t got = source.read(span.offset + at, piece_.data(), size);
-    if (got == 0) return;  // the page ended early: it changed while it was read
-    each(std::string_view(piece_.data(), got));
-    at += got;
+    source.read_exactly(span.offset + at, piece_.data(), size);
+    each(std::string_view(piece_.data(), size));
+    at += size;
   }
 }
 

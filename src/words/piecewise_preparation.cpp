@@ -5,12 +5,7 @@
 namespace docbase {
 namespace {
 
-constexpr std::string_view kLineBreak = "<br>";
 constexpr std::string_view kPreformattedEnd = "</pre>";
-
-bool is_low(char c) {
-  return static_cast<unsigned char>(c) < 16;
-}
 
 }  // namespace
 
@@ -32,7 +27,7 @@ void SourceLineReading::take(std::string_view piece) {
     if (head_.size() < kPreformattedEnd.size()) head_.push_back(c);
     if (c == ' ') continue;
     last_text_ = taken_ + i + 1;
-    if (is_low(c)) ++low_bytes_;
+    if (is_dropped_byte(c)) ++low_bytes_;
   }
   taken_ += piece.size();
 }
@@ -59,8 +54,10 @@ PreparedForm SourceLineReading::finish(TableState& table) const {
     return form;
   }
   form.marked_blanks = leading;
-  form.line_break = !(leading == 0 && head.substr(0, kLineBreak.size()) == kLineBreak);
-  form.length = (form.line_break ? kLineBreak.size() : 0) + 6 * leading + last_text_ - low_bytes_;
+  form.line_break =
+      !(leading == 0 && head.substr(0, kPreparedLineBreak.size()) == kPreparedLineBreak);
+  form.length =
+      (form.line_break ? kPreparedLineBreak.size() : 0) + 6 * leading + last_text_ - low_bytes_;
   return form;
 }
 
@@ -71,9 +68,9 @@ std::string_view PreparedPieces::kept(std::string_view source_piece) {
   std::string_view piece =
       source_piece.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(
                                  source_piece.size(), form_.text_length - start)));
-  if (form_.verbatim || std::none_of(piece.begin(), piece.end(), is_low)) return piece;
+  if (form_.verbatim || std::none_of(piece.begin(), piece.end(), is_dropped_byte)) return piece;
   piece_.assign(piece);
-  piece_.erase(std::remove_if(piece_.begin(), piece_.end(), is_low), piece_.end());
+  piece_.erase(std::remove_if(piece_.begin(), piece_.end(), is_dropped_byte), piece_.end());
   return piece_;
 }
 

@@ -64,13 +64,12 @@ class PreparedPieces {
 template <typename Sink>
 void PreparedPieces::start(Sink&& sink) {
   if (form_.verbatim) return;
-  constexpr std::string_view kMark = "&nbsp;";
   constexpr std::uint64_t kMarksAtOnce = 1024;
   piece_.assign(form_.line_break ? "<br>" : "");
   for (std::uint64_t left = form_.marked_blanks; left > 0;) {
     std::uint64_t marks = left < kMarksAtOnce ? left : kMarksAtOnce;
     for (std::uint64_t i = 0; i < marks; ++i)
-      piece_.append(kMark);
+      piece_.append(kPreparedBlankMark);
     left -= marks;
     sink(std::string_view(piece_));
     piece_.clear();
